@@ -1,0 +1,369 @@
+#include "foundation/json/JsonReader.h"
+
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+#include "foundation/json/JArray.h"
+#include "foundation/json/JBool.h"
+#include "foundation/json/JDouble.h"
+#include "foundation/json/JInt.h"
+#include "foundation/json/JLong.h"
+#include "foundation/json/JNull.h"
+#include "foundation/json/JObject.h"
+#include "foundation/json/JString.h"
+#include "foundation/json/JsonError.h"
+#include "foundation/json/JsonText.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Whether a number that from_chars found out of range is too large (rather than too small):
+// the decimal exponent of its leading significant digit decides.
+bool Overflows(const char* p, const char* end) {
+    if (p < end && *p == '-') ++p;
+    long long lead = 0;
+    bool seen = false;
+    long long position = 0;  // digits of the whole part still to come, counting down past the point
+    const char* q = p;
+    while (q < end && IsDigit(*q)) ++q;
+    position = q - p;
+    for (; p < end && (IsDigit(*p) || *p == '.'); ++p) {
+        if (*p == '.') continue;
+        --position;
+        if (*p != '0' && !seen) {
+            seen = true;
+            lead = position;
+        }
+    }
+    long long exponent = 0;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negative = false;
+        if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+        for (; p < end && IsDigit(*p); ++p)
+            if (exponent < 100000) exponent = exponent * 10 + (*p - '0');
+        if (negative) exponent = -exponent;
+    }
+    return seen && lead + exponent > 0;
+}
+
+}  // namespace
+
+JsonReader::JsonReader(std::string_view text) : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {}
+
+JTokenPtr JsonReader::Read(std::string_view text) {
+    JsonReader reader(text);
+    return reader.ReadDocument();
+}
+
+void JsonReader::Fail(std::string_view what, const char* at) const {
+    int line = 1;
+    const char* lineStart = begin_;
+    for (const char* q = begin_; q < at; ++q) {
+        if (*q == '\n') {
+            ++line;
+            lineStart = q + 1;
+        }
+    }
+    std::string message(what);
+    message += " at line ";
+    message += std::to_string(line);
+    message += ", column ";
+    message += std::to_string(at - lineStart + 1);
+    throw JsonError(message);
+}
+
+void JsonReader::FailUnexpected(const char* at) const {
+    if (at >= end_) Fail("Unexpected end of text", end_);
+    const auto c = static_cast<unsigned char>(*at);
+    if (c >= 32 && c <= 126) Fail(std::string("Unexpected character '") + static_cast<char>(c) + "'", at);
+    static const char hex[] = "0123456789ABCDEF";
+    Fail(std::string("Unexpected byte 0x") + hex[c >> 4] + hex[c & 15], at);
+}
+
+JTokenPtr JsonReader::ReadDocument() {
+    if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0) p_ += 3;
+    SkipSpace();
+    if (p_ == end_) return nullptr;
+    JTokenPtr result;
+    const char c = *p_;
+    if (c == '{') {
+        result = ReadObject(1);
+    } else if (c == '[') {
+        result = ReadArray(1);
+    } else if (c == '"' || c == '\'' || c == '-' || IsDigit(c) || c == 't' || c == 'f' || c == 'n') {
+        Fail("Top-level value must be an object or an array", p_);
+    } else {
+        FailUnexpected(p_);
+    }
+    CheckNextToken();
+    return result;
+}
+
+void JsonReader::SkipSpace() {
+    while (p_ < end_) {
+        const char c = *p_;
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+            ++p_;
+        } else if (c == '/') {
+            if (p_ + 1 < end_ && p_[1] == '/') {
+                p_ += 2;
+                while (p_ < end_ && *p_ != '\n') ++p_;
+            } else if (p_ + 1 < end_ && p_[1] == '*') {
+                const char* start = p_;
+                p_ += 2;
+                while (true) {
+                    if (end_ - p_ < 2) Fail("Unterminated comment", start);
+                    if (p_[0] == '*' && p_[1] == '/') break;
+                    ++p_;
+                }
+                p_ += 2;
+            } else {
+                FailUnexpected(p_);
+            }
+        } else {
+            return;
+        }
+    }
+}
+
+void JsonReader::CheckNextToken() {
+    SkipSpace();
+    if (p_ == end_) return;
+    std::string scratch;
+    switch (*p_) {
+        case '{':
+        case '}':
+        case '[':
+        case ']':
+        case ',':
+        case ':': return;
+        case '"':
+        case '\'': ReadString(scratch); return;
+        case 't': ReadLiteral("true"); return;
+        case 'f': ReadLiteral("false"); return;
+        case 'n': ReadLiteral("null"); return;
+        default:
+            if (*p_ == '-' || IsDigit(*p_)) {
+                ReadNumber();
+                return;
+            }
+            FailUnexpected(p_);
+    }
+}
+
+JTokenPtr JsonReader::ReadValue(int depth) {
+    SkipSpace();
+    if (p_ == end_) Fail("Unexpected end of text", p_);
+    switch (*p_) {
+        case '{': return ReadObject(depth + 1);
+        case '[': return ReadArray(depth + 1);
+        case '"':
+        case '\'': {
+            std::string text;
+            ReadString(text);
+            return std::make_shared<JString>(std::move(text));
+        }
+        case 't': ReadLiteral("true"); return std::make_shared<JBool>(true);
+        case 'f': ReadLiteral("false"); return std::make_shared<JBool>(false);
+        case 'n': ReadLiteral("null"); return std::make_shared<JNull>();
+        default:
+            if (*p_ == '-' || IsDigit(*p_)) return ReadNumber();
+            FailUnexpected(p_);
+    }
+}
+
+JTokenPtr JsonReader::ReadObject(int depth) {
+    if (depth > MaxDepth) Fail("Nesting deeper than 512 levels", p_);
+    ++p_;
+    auto object = std::make_shared<JObject>();
+    SkipSpace();
+    if (p_ < end_ && *p_ == '}') {
+        ++p_;
+        return object;
+    }
+    while (true) {
+        SkipSpace();
+        if (p_ == end_ || (*p_ != '"' && *p_ != '\'')) FailUnexpected(p_);
+        std::string name;
+        ReadString(name);
+        SkipSpace();
+        if (p_ == end_ || *p_ != ':') FailUnexpected(p_);
+        ++p_;
+        JTokenPtr value = ReadValue(depth);
+        object->Store(std::move(name), std::move(value));
+        SkipSpace();
+        if (p_ == end_) FailUnexpected(p_);
+        if (*p_ == ',') {
+            ++p_;
+        } else if (*p_ == '}') {
+            ++p_;
+            return object;
+        } else {
+            FailUnexpected(p_);
+        }
+    }
+}
+
+JTokenPtr JsonReader::ReadArray(int depth) {
+    if (depth > MaxDepth) Fail("Nesting deeper than 512 levels", p_);
+    ++p_;
+    auto array = std::make_shared<JArray>();
+    SkipSpace();
+    if (p_ < end_ && *p_ == ']') {
+        ++p_;
+        return array;
+    }
+    while (true) {
+        array->items_.push_back(ReadValue(depth));
+        SkipSpace();
+        if (p_ == end_) FailUnexpected(p_);
+        if (*p_ == ',') {
+            ++p_;
+        } else if (*p_ == ']') {
+            ++p_;
+            return array;
+        } else {
+            FailUnexpected(p_);
+        }
+    }
+}
+
+uint32_t JsonReader::ReadHex4() {
+    if (end_ - p_ < 4) Fail("Invalid escape sequence", p_ - 2);
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int digit = HexValue(p_[i]);
+        if (digit < 0) Fail("Invalid escape sequence", p_ - 2);
+        value = (value << 4) | static_cast<uint32_t>(digit);
+    }
+    p_ += 4;
+    return value;
+}
+
+void JsonReader::ReadString(std::string& out) {
+    const char quote = *p_;
+    const char* start = p_;
+    ++p_;
+    while (true) {
+        const char* run = p_;
+        while (p_ < end_) {
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == static_cast<unsigned char>(quote) || c == '\\' || c < 0x20) break;
+            ++p_;
+        }
+        out.append(run, p_);
+        if (p_ == end_) Fail("Unterminated string", start);
+        const char c = *p_;
+        if (c == quote) {
+            ++p_;
+            return;
+        }
+        if (c != '\\') Fail("Control character in string", p_);
+        ++p_;
+        if (p_ == end_) Fail("Unterminated string", start);
+        const char escape = *p_++;
+        switch (escape) {
+            case '"':
+            case '\\':
+            case '/':
+            case '\'': out += escape; break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'u': {
+                uint32_t unit = ReadHex4();
+                if (unit >= 0xD800 && unit <= 0xDBFF) {
+                    // A high surrogate counts only with a low one right after it; text cannot
+                    // hold half a character, so a lone half becomes U+FFFD.
+                    if (end_ - p_ >= 6 && p_[0] == '\\' && p_[1] == 'u') {
+                        const char* back = p_;
+                        p_ += 2;
+                        const uint32_t low = ReadHex4();
+                        if (low >= 0xDC00 && low <= 0xDFFF) {
+                            JsonText::AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                            break;
+                        }
+                        p_ = back;
+                    }
+                    unit = 0xFFFD;
+                } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                    unit = 0xFFFD;
+                }
+                JsonText::AppendUtf8(out, unit);
+                break;
+            }
+            default: Fail("Invalid escape sequence", p_ - 2);
+        }
+    }
+}
+
+void JsonReader::ReadLiteral(std::string_view word) {
+    for (char expected : word) {
+        if (p_ == end_ || *p_ != expected) FailUnexpected(p_);
+        ++p_;
+    }
+}
+
+JTokenPtr JsonReader::ReadNumber() {
+    const char* start = p_;
+    const bool negative = *p_ == '-';
+    if (negative) ++p_;
+    if (p_ == end_ || !IsDigit(*p_)) Fail("Invalid number", start);
+    if (*p_ == '0') {
+        ++p_;
+        if (p_ < end_ && IsDigit(*p_)) Fail("Invalid number", start);
+    } else {
+        while (p_ < end_ && IsDigit(*p_)) ++p_;
+    }
+    const char* digitsEnd = p_;
+    bool isDouble = false;
+    if (p_ < end_ && *p_ == '.') {
+        isDouble = true;
+        ++p_;
+        if (p_ == end_ || !IsDigit(*p_)) Fail("Invalid number", start);
+        while (p_ < end_ && IsDigit(*p_)) ++p_;
+    }
+    if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
+        isDouble = true;
+        ++p_;
+        if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+        if (p_ == end_ || !IsDigit(*p_)) Fail("Invalid number", start);
+        while (p_ < end_ && IsDigit(*p_)) ++p_;
+    }
+    if (!isDouble) {
+        const char* digits = start + (negative ? 1 : 0);
+        if (digitsEnd - digits <= 18) {
+            int64_t value = 0;
+            for (const char* q = digits; q < digitsEnd; ++q) value = value * 10 + (*q - '0');
+            if (negative) value = -value;
+            if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
+                return std::make_shared<JInt>(static_cast<int32_t>(value));
+            return std::make_shared<JLong>(value);
+        }
+        int64_t value = 0;
+        auto result = std::from_chars(start, digitsEnd, value);
+        if (result.ec == std::errc() && result.ptr == digitsEnd) return std::make_shared<JLong>(value);
+        // Beyond 64 bits: kept as the nearest double rather than losing the whole document.
+    }
+    double value = 0;
+    auto result = std::from_chars(start, p_, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (Overflows(start, p_)) Fail("Number out of range", start);
+        value = negative ? -0.0 : 0.0;
+    } else if (result.ec != std::errc() || result.ptr != p_) {
+        Fail("Invalid number", start);
+    }
+    return std::make_shared<JDouble>(value);
+}
