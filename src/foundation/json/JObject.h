@@ -78,6 +78,9 @@ public:
     // The member when it is an object (array), else a new empty one.
     JObjectPtr OptObject(std::string_view name) const;
     JArrayPtr OptArray(std::string_view name) const;
+    // A null default would otherwise read as either a name or a default.
+    JObjectPtr OptObject(std::nullptr_t) const { return AsObject(); }
+    JArrayPtr OptArray(std::nullptr_t) const { return nullptr; }
     template <class E>
     E OptEnum(std::string_view name, E def) const {
         return static_cast<E>(OptInt(name, static_cast<int32_t>(def)));
