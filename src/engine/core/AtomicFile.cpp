@@ -1,0 +1,158 @@
+#include "engine/core/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+namespace {
+
+std::mutex g_hookMutex;
+AtomicFile::BeforeRenameHook g_hook;
+
+void Fail(const std::filesystem::path& path, std::string_view step, int error) {
+    std::string line = "[AtomicFile] Write failed: ";
+    line += path.string();
+    line += " (";
+    line += step;
+    line += ": ";
+    line += std::strerror(error);
+    line += ")";
+    Log::Error(line);
+}
+
+bool WriteFully(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The rename is only durable once the folder's entry is on disk too.
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool Write(const std::filesystem::path& path, const uint8_t* data, size_t size) {
+    std::filesystem::path folder = path.parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            Fail(path, "create folder", ec.value());
+            return false;
+        }
+    }
+    // A name of our own per write, so two writers never share a temporary file; O_EXCL steps
+    // over a leftover of a run that was killed.
+    static std::atomic<uint64_t> counter{0};
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = path.string() + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        Fail(path, "create temporary file", errno);
+        return false;
+    }
+    auto abandon = [&](std::string_view step, int error) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        Fail(path, step, error);
+        return false;
+    };
+    if (!WriteFully(fd, data, size)) return abandon("write", errno);
+    if (::fsync(fd) != 0) return abandon("flush", errno);
+    if (::close(fd) != 0) {
+        int error = errno;
+        ::unlink(temporary.c_str());
+        Fail(path, "close", error);
+        return false;
+    }
+    AtomicFile::BeforeRenameHook hook;
+    {
+        std::lock_guard lock(g_hookMutex);
+        hook = g_hook;
+    }
+    if (hook && !hook(std::filesystem::path(temporary), path)) return false;
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        int error = errno;
+        ::unlink(temporary.c_str());
+        Fail(path, "rename", error);
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+std::optional<std::vector<uint8_t>> Read(const std::filesystem::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            Log::Error("[AtomicFile] Read failed: " + path.string() + " (" + std::strerror(errno) + ")");
+        }
+        return std::nullopt;
+    }
+    std::vector<uint8_t> out;
+    uint8_t buffer[65536];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int error = errno;
+            ::close(fd);
+            Log::Error("[AtomicFile] Read failed: " + path.string() + " (" + std::strerror(error) + ")");
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.insert(out.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    return out;
+}
+
+}  // namespace
+
+bool AtomicFile::WriteAllText(const std::filesystem::path& path, std::string_view text) {
+    return Write(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+bool AtomicFile::WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    return Write(path, bytes.data(), bytes.size());
+}
+
+std::optional<std::string> AtomicFile::ReadAllText(const std::filesystem::path& path) {
+    auto bytes = Read(path);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::optional<std::vector<uint8_t>> AtomicFile::ReadAllBytes(const std::filesystem::path& path) {
+    return Read(path);
+}
+
+void AtomicFile::SetBeforeRenameHook(BeforeRenameHook hook) {
+    std::lock_guard lock(g_hookMutex);
+    g_hook = std::move(hook);
+}
+
+}  // namespace Engine
