@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "rules/CardShuffle.h"
+#include "foundation/util/ListUtil.h"
 
 BoardState::BoardState() {
     std::vector<Card> deck;
@@ -11,7 +11,7 @@ BoardState::BoardState() {
     for (int suit = 0; suit < 4; ++suit) {
         for (int rank = 1; rank <= 13; ++rank) deck.emplace_back(++nextCardId_, rank, suit);
     }
-    CardShuffle::Shuffle(deck);
+    ListUtil::Shuffle(deck);
     Deal(std::move(deck));
 }
 

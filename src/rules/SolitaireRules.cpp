@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "foundation/util/ListUtil.h"
 #include "rules/CardLink.h"
-#include "rules/CardShuffle.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ std::vector<int> SolitaireRules::TargetsOf(const CardLink& card) const {
     }
     targets = FoundationTargets(card);
     if (!targets.empty()) {
-        CardShuffle::Shuffle(targets);
+        ListUtil::Shuffle(targets);
         return targets;
     }
     if (card.King()) {
@@ -98,7 +98,7 @@ std::vector<int> SolitaireRules::TargetsOf(const CardLink& card) const {
             targets.push_back(top->Id);
         }
     }
-    CardShuffle::Shuffle(targets);
+    ListUtil::Shuffle(targets);
     return targets;
 }
 
@@ -115,7 +115,7 @@ bool SolitaireRules::HasTarget(const CardLink& card) const { return !TargetsOf(c
 int SolitaireRules::PickTarget(int cardId) const {
     std::vector<int> targets = GetTargets(cardId);
     if (targets.empty()) return BoardState::NoId;
-    return CardShuffle::RandomItem(targets);
+    return ListUtil::RandomItem(targets);
 }
 
 std::vector<MoveStep> SolitaireRules::FindHint(const PileRecord* log) const {
