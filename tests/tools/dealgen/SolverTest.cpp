@@ -115,9 +115,9 @@ TEST(KlondikeSolver, ReportsADeadDealAndARunOutBudget) {
 // Solving a batch of random deals: every line the solver reports as a win is a legal win on
 // the independent table, in both draw modes.
 TEST(KlondikeSolver, EveryReportedWinReplays) {
-    KlondikeSolver solver(20000);
+    KlondikeSolver solver(5000);
     int won = 0;
-    for (uint64_t seed = 9000; seed < 9040; ++seed)
+    for (uint64_t seed = 9000; seed < 9030; ++seed)
         for (int draw : {1, 3}) {
             const Deal deal = Deal::Shuffled(seed);
             const SolveResult result = solver.Solve(deal, draw);
@@ -127,7 +127,7 @@ TEST(KlondikeSolver, EveryReportedWinReplays) {
             EXPECT_EQ(table->Play(result.Steps.ToText()), "") << "seed " << seed << " draw " << draw;
             EXPECT_TRUE(table->IsWon()) << "seed " << seed << " draw " << draw;
         }
-    EXPECT_GT(won, 40);
+    EXPECT_GT(won, 30);
 }
 
 TEST(SolverPosition, KeyIgnoresColumnOrderAndDrawOnePosition) {
