@@ -1,6 +1,6 @@
 #include "ArtGenerator.h"
 
-#include <map>
+#include <future>
 #include <vector>
 
 #include "AssetFile.h"
@@ -21,12 +21,51 @@
 ArtGenerator::ArtGenerator(std::filesystem::path assetDir, std::string fontPath)
     : assetDir_(std::move(assetDir)), fontPath_(std::move(fontPath)) {}
 
+namespace {
+
+struct Thumb {
+  std::string name;
+  Canvas picture;
+};
+
+// Backdrops and sounds use no font, so they are drawn beside the rest; each writes its own
+// files, and the order of everything that lands in a shared index stays fixed.
+std::vector<Thumb> WriteBackdrops(const std::filesystem::path& assetDir,
+                                  std::vector<std::string>& paths) {
+  std::vector<Thumb> thumbs;
+  for (const BackdropPainter::Backdrop& backdrop : BackdropPainter().Paint()) {
+    const std::string path = "Image/Backdrop/" + backdrop.name;
+    AssetFile::WritePng(assetDir / (path + ".png"), backdrop.picture, true);
+    paths.push_back(path);
+    thumbs.push_back({backdrop.name, IconPainter::BackdropThumb(backdrop.picture)});
+  }
+  return thumbs;
+}
+
+void WriteClips(const std::filesystem::path& assetDir, std::vector<std::string>& paths) {
+  for (const ClipSynth::Clip& clip : ClipSynth().All()) {
+    AssetFile::WriteBytes(assetDir / (clip.path + ".wav"),
+                          WavFile::Encode(clip.samples, ClipSynth::SampleRate));
+    paths.push_back(clip.path);
+  }
+}
+
+}  // namespace
+
 void ArtGenerator::Run() {
-  TextRenderer text(fontPath_);
   std::vector<std::string> atlases;
   std::vector<std::string> faces;
   std::vector<std::string> backdrops;
   std::vector<std::string> clips;
+  // Made before the jobs start, so no two threads race to create the same folder.
+  for (const char* folder : {"Atlas", "CardFace", "Image/Backdrop", "Audio"}) {
+    std::filesystem::create_directories(assetDir_ / folder);
+  }
+  std::future<std::vector<Thumb>> backdropJob =
+      std::async(std::launch::async, WriteBackdrops, assetDir_, std::ref(backdrops));
+  std::future<void> clipJob = std::async(std::launch::async, WriteClips, assetDir_, std::ref(clips));
+
+  TextRenderer text(fontPath_);
 
   AtlasBuilder icons("Icon");
   IconPainter iconPainter(text);
@@ -60,21 +99,14 @@ void ArtGenerator::Run() {
   ui.Write(assetDir_);
   atlases.push_back(ui.Name());
 
-  for (const BackdropPainter::Backdrop& backdrop : BackdropPainter().Paint()) {
-    const std::string path = "Image/Backdrop/" + backdrop.name;
-    AssetFile::WritePng(assetDir_ / (path + ".png"), backdrop.picture, true);
-    backdrops.push_back(path);
-    iconPainter.AddBackdropThumb(icons, backdrop.name, backdrop.picture);
+  for (Thumb& thumb : backdropJob.get()) {
+    iconPainter.AddBackdropThumb(icons, thumb.name, std::move(thumb.picture));
   }
 
   icons.Write(assetDir_);
   atlases.push_back(icons.Name());
 
-  for (const ClipSynth::Clip& clip : ClipSynth().All()) {
-    AssetFile::WriteBytes(assetDir_ / (clip.path + ".wav"),
-                          WavFile::Encode(clip.samples, ClipSynth::SampleRate));
-    clips.push_back(clip.path);
-  }
+  clipJob.get();
 
   const std::string index = "{\n\"atlases\":" + JsonText::QuotedList(atlases) +
                             ",\n\"cardFaces\":" + JsonText::QuotedList(faces) +

@@ -83,7 +83,9 @@ void IconPainter::AddFrontThumb(AtlasBuilder& atlas, const std::string& theme,
   atlas.Add("thumb_front_" + theme, sampleCard.Resized(72, 100));
 }
 
+Canvas IconPainter::BackdropThumb(const Canvas& backdrop) { return backdrop.Resized(108, 192); }
+
 void IconPainter::AddBackdropThumb(AtlasBuilder& atlas, const std::string& backdrop,
-                                   const Canvas& picture) {
-  atlas.Add("thumb_" + backdrop, picture.Resized(108, 192));
+                                   Canvas thumb) {
+  atlas.Add("thumb_" + backdrop, std::move(thumb));
 }

@@ -18,7 +18,9 @@ class IconPainter {
 
   void PaintItems(AtlasBuilder& atlas);
   void AddFrontThumb(AtlasBuilder& atlas, const std::string& theme, const Canvas& sampleCard);
-  void AddBackdropThumb(AtlasBuilder& atlas, const std::string& backdrop, const Canvas& picture);
+  // The thumbnail is made apart from adding it, so it can be made beside the atlas work.
+  static Canvas BackdropThumb(const Canvas& backdrop);
+  void AddBackdropThumb(AtlasBuilder& atlas, const std::string& backdrop, Canvas thumb);
 
  private:
   TextRenderer& text_;
