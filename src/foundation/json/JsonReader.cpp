@@ -259,7 +259,22 @@ void JsonReader::ReadString(std::string& out) {
         while (p_ < end_) {
             const auto c = static_cast<unsigned char>(*p_);
             if (c == static_cast<unsigned char>(quote) || c == '\\' || c < 0x20) break;
-            ++p_;
+            if (c < 0x80) {
+                ++p_;
+                continue;
+            }
+            // Text is held as valid UTF-8, as if the file had been decoded before reading:
+            // otherwise two names differing only in bad bytes would print as one.
+            uint32_t codePoint;
+            size_t length;
+            if (JsonText::DecodeUtf8(std::string_view(p_, static_cast<size_t>(end_ - p_)), 0, codePoint, length)) {
+                p_ += length;
+                continue;
+            }
+            out.append(run, p_);
+            out += "\xEF\xBF\xBD";
+            p_ += length;
+            run = p_;
         }
         out.append(run, p_);
         if (p_ == end_) Fail("Unterminated string", start);

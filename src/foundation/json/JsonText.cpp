@@ -15,12 +15,16 @@ void AppendEscape(std::string& out, uint32_t unit) {
     out.append(buf, 6);
 }
 
-// Decodes one UTF-8 sequence at s[i]; on invalid input gives U+FFFD and the length of the
-// maximal ill-formed prefix, so that each bad stretch becomes one replacement character.
-uint32_t DecodeUtf8(std::string_view s, size_t i, size_t& length) {
+}  // namespace
+
+bool JsonText::DecodeUtf8(std::string_view s, size_t i, uint32_t& codePoint, size_t& length) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     length = 1;
-    if (b0 < 0x80) return b0;
+    codePoint = 0xFFFD;
+    if (b0 < 0x80) {
+        codePoint = b0;
+        return true;
+    }
     int need;
     uint32_t cp;
     unsigned char lo = 0x80, hi = 0xBF;
@@ -30,29 +34,28 @@ uint32_t DecodeUtf8(std::string_view s, size_t i, size_t& length) {
     } else if (b0 >= 0xE0 && b0 <= 0xEF) {
         need = 2;
         cp = b0 & 0x0F;
-        if (b0 == 0xE0) lo = 0xA0;
+        if (b0 == 0xE0) lo = 0xA0;  // no overlong forms
         if (b0 == 0xED) hi = 0x9F;  // no encoded surrogates
     } else if (b0 >= 0xF0 && b0 <= 0xF4) {
         need = 3;
         cp = b0 & 0x07;
         if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;
+        if (b0 == 0xF4) hi = 0x8F;  // nothing beyond U+10FFFF
     } else {
-        return 0xFFFD;
+        return false;
     }
     for (int k = 0; k < need; ++k) {
-        if (i + length >= s.size()) return 0xFFFD;
+        if (i + length >= s.size()) return false;
         const auto b = static_cast<unsigned char>(s[i + length]);
-        if (b < lo || b > hi) return 0xFFFD;
+        if (b < lo || b > hi) return false;
         lo = 0x80;
         hi = 0xBF;
         cp = (cp << 6) | (b & 0x3F);
         ++length;
     }
-    return cp;
+    codePoint = cp;
+    return true;
 }
-
-}  // namespace
 
 void JsonText::AppendGeneral(std::string& out, double value, int precision) {
     if (std::isnan(value)) {
@@ -114,7 +117,8 @@ void JsonText::AppendQuoted(std::string& out, std::string_view text) {
             case '\f': out += "\\f"; break;
             case '\r': out += "\\r"; break;
             default: {
-                const uint32_t cp = DecodeUtf8(text, i, length);
+                uint32_t cp;
+                DecodeUtf8(text, i, cp, length);
                 if (cp >= 0x10000) {
                     const uint32_t v = cp - 0x10000;
                     AppendEscape(out, 0xD800 + (v >> 10));
@@ -154,7 +158,8 @@ int JsonText::Utf16Length(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         size_t length = 1;
-        const uint32_t cp = DecodeUtf8(text, i, length);
+        uint32_t cp;
+        DecodeUtf8(text, i, cp, length);
         units += cp >= 0x10000 ? 2 : 1;
         i += length;
     }

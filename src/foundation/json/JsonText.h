@@ -19,6 +19,9 @@ public:
     // The quoted, escaped JSON form of UTF-8 text; invalid UTF-8 is written as \uFFFD.
     static void AppendQuoted(std::string& out, std::string_view text);
     static void AppendUtf8(std::string& out, uint32_t codePoint);
+    // Decodes the UTF-8 sequence at text[i]. On invalid input gives false, U+FFFD and the
+    // length of the maximal ill-formed prefix, so each bad stretch is one replacement.
+    static bool DecodeUtf8(std::string_view text, size_t i, uint32_t& codePoint, size_t& length);
     // Length in UTF-16 code units (an invalid byte counts as one unit).
     static int Utf16Length(std::string_view text);
 

@@ -81,6 +81,16 @@ TEST(JsonReader, DecodesUnicodeEscapesToUtf8) {
     EXPECT_EQ(array->At(5)->AsString(), "\xEF\xBF\xBD" "A");
 }
 
+TEST(JsonReader, InvalidUtf8ReadsAsReplacementCharacters) {
+    auto object = JObject::Parse("{\"a\xFF\":1,\"a\xFE\":2,\"ok\":\"\xE4\xB8\xAD\xC3\"}");
+    ASSERT_TRUE(object);
+    // Both bad names read as the same text, so they are one member, as they print.
+    EXPECT_EQ(object->Keys(), (std::vector<std::string>{"a\xEF\xBF\xBD", "ok"}));
+    EXPECT_EQ(object->At("a\xEF\xBF\xBD")->AsInt(), 2);
+    EXPECT_EQ(object->At("ok")->AsString(), "\xE4\xB8\xAD\xEF\xBF\xBD");
+    EXPECT_EQ(object->ToString(), R"({"a\uFFFD":2,"ok":"\u4E2D\uFFFD"})");
+}
+
 TEST(JsonReader, TextWithoutTokenParsesToNull) {
     for (const char* text : {"", "   \n\t", "// only a comment", "/* only */ /* comments */"}) {
         EXPECT_EQ(JToken::Parse(text), nullptr) << text;
