@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Handle.h"
+
+namespace Engine {
+
+// The lifetime a timer, a tween or a listener is tied to: a node or a behaviour. It ends with
+// its owner; an unset owner never ends.
+class Owner {
+public:
+    Owner() = default;
+    Owner(const Node& node);
+    Owner(const Behaviour& behaviour);
+    Owner(const Node* node);
+    Owner(const Behaviour* behaviour);
+
+    bool IsSet() const { return static_cast<bool>(line_); }
+    bool Alive() const { return !line_ || line_->Alive(); }
+    // The owner's node (a behaviour's own node); null when unset or ended.
+    Node* GetNode() const { return Alive() ? node_.Get() : nullptr; }
+    // True when the owner's node is `root` or lies below it.
+    bool IsWithin(const Node& root) const;
+    // The node or behaviour itself while it lives, as a key for looking tweens up by target.
+    const void* Object() const { return line_ ? line_->self : nullptr; }
+
+private:
+    std::shared_ptr<Lifeline> line_;
+    NodeHandle node_;
+};
+
+}  // namespace Engine

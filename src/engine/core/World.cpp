@@ -1,0 +1,245 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Drawable.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+
+namespace Engine {
+
+namespace {
+World* g_current = nullptr;
+}
+
+World::World()
+    : scheduler_(*this), routines_(*this), tweens_(*this), pointer_(*this), screen_(*this) {
+    g_current = this;
+}
+
+World::~World() {
+    shuttingDown_ = true;
+    routines_.StopAll();
+    scheduler_.CancelAll();
+    tweens_.KillAll();
+    // Roots from the front, so that hooks see the scene go away in draw order reversed.
+    while (!roots_.empty()) roots_.back()->Destroy();
+    FlushDestroyed();
+    if (g_current == this) g_current = nullptr;
+}
+
+World* World::Current() { return g_current; }
+
+Node& World::CreateNode(std::string name, Node* parent) {
+    auto node = std::make_unique<Node>(*this, NextNodeId(), std::move(name));
+    Node& n = *node;
+    if (parent && (parent->IsDestroyed() || &parent->GetWorld() != this)) {
+        Log::Error("[Engine] " + n.Name() + " cannot be made under a destroyed node or one of another world");
+        parent = nullptr;
+    }
+    n.parent_ = parent;
+    if (parent)
+        parent->children_.push_back(std::move(node));
+    else
+        roots_.push_back(std::move(node));
+    n.RefreshActivity();
+    return n;
+}
+
+Node* World::FinishInstance(Node* root) {
+    if (--building_ > 0) return root;
+    auto pending = std::move(pendingWake_);
+    pendingWake_.clear();
+    for (Behaviour* b : pending)
+        if (!b->destroyed_) Wake(b);
+    return root;
+}
+
+Node* World::Instantiate(const Template& tmpl, Node* parent) {
+    ++building_;
+    Node& root = CreateNode(tmpl.Name(), parent);
+    const bool built = GuardAt("building template " + tmpl.Name(), nullptr, [&] { tmpl.Build(root); });
+    if (!built) {
+        root.Destroy();
+        FinishInstance(nullptr);
+        return nullptr;
+    }
+    return FinishInstance(&root);
+}
+
+Node* World::Instantiate(const Template& tmpl, Vec3 worldPosition, float rotationZ) {
+    ++building_;
+    Node& root = CreateNode(tmpl.Name(), nullptr);
+    const bool built = GuardAt("building template " + tmpl.Name(), nullptr, [&] { tmpl.Build(root); });
+    if (!built) {
+        root.Destroy();
+        FinishInstance(nullptr);
+        return nullptr;
+    }
+    root.SetWorldPosition(worldPosition);
+    root.SetWorldRotationZ(rotationZ);
+    return FinishInstance(&root);
+}
+
+std::vector<Node*> World::Roots() const {
+    std::vector<Node*> out;
+    out.reserve(roots_.size());
+    for (const auto& r : roots_) out.push_back(r.get());
+    return out;
+}
+
+Node* World::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& r : roots_) {
+        if (r->Name() != first) continue;
+        if (slash == std::string_view::npos) return r.get();
+        if (Node* n = r->Find(path.substr(slash + 1))) return n;
+    }
+    return nullptr;
+}
+
+void World::DontDestroyOnLoad(Node& node) { node.Root()->dontDestroyOnLoad_ = true; }
+
+void World::UnloadScene() {
+    for (Node* r : Roots())
+        if (!r->dontDestroyOnLoad_) r->Destroy();
+}
+
+void World::Register(Behaviour* b) { behaviours_.push_back(b); }
+
+void World::Wake(Behaviour* b) {
+    if (building_ > 0) {
+        pendingWake_.push_back(b);
+        return;
+    }
+    if (b->destroyed_ || !b->node_->ActiveInHierarchy()) return;
+    if (!b->awoken_) {
+        b->awoken_ = true;
+        GuardAt("Awake", b->node_, [&] { b->Awake(); });
+    }
+    b->RefreshEnabledState();
+}
+
+void World::QueueStart(Behaviour* b) {
+    b->startQueued_ = true;
+    startQueue_.push_back(b);
+}
+
+void World::CanvasChanged() {
+    for (auto& r : roots_) r->MarkDirty();
+}
+
+void World::RunStarts() {
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (Behaviour* b : queue) {
+        b->startQueued_ = false;
+        if (b->destroyed_ || b->started_) continue;
+        // One disabled again before its first frame starts when it is next enabled.
+        if (!b->enabledNow_) continue;
+        b->started_ = true;
+        GuardAt("Start", b->node_, [&] { b->Start(); });
+    }
+}
+
+void World::RunUpdates() {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b->wantsUpdate_ || !b->enabledNow_ || !b->started_ || b->destroyed_) continue;
+        GuardAt("Update", b->node_, [&] { b->Update(); });
+    }
+}
+
+void World::RunFixedUpdates() {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b->wantsFixedUpdate_ || !b->enabledNow_ || !b->started_ || b->destroyed_) continue;
+        GuardAt("FixedUpdate", b->node_, [&] { b->FixedUpdate(); });
+    }
+}
+
+void World::Tick(double unscaledSeconds) {
+    if (inFrame_) {
+        Log::Error("[Engine] A frame cannot start inside another");
+        return;
+    }
+    inFrame_ = true;
+    clock_.BeginFrame(unscaledSeconds);
+    pointer_.DeliverPending();
+    // Behaviours enabled since the last frame start before the first fixed step sees them.
+    RunStarts();
+    for (int steps = clock_.TakeFixedSteps(); steps > 0; --steps) RunFixedUpdates();
+    RunStarts();
+    RunUpdates();
+    routines_.Step();
+    scheduler_.Step();
+    tweens_.Step();
+    FlushDestroyed();
+    inFrame_ = false;
+}
+
+void World::FlushDestroyed() {
+    // Freeing may run destructors that destroy more; go until nothing is left.
+    for (int round = 0; round < 16 && (!deadNodes_.empty() || !deadBehaviours_.empty()); ++round) {
+        std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
+        std::erase_if(startQueue_, [](Behaviour* b) { return b->destroyed_; });
+        std::erase_if(pendingWake_, [](Behaviour* b) { return b->destroyed_; });
+        auto nodes = std::move(deadNodes_);
+        deadNodes_.clear();
+        auto behaviours = std::move(deadBehaviours_);
+        deadBehaviours_.clear();
+        nodes.clear();
+        behaviours.clear();
+    }
+    std::erase_if(cameras_, [](const Handle<Camera>& c) { return !c; });
+}
+
+void World::DrawNode(Node& node, Renderer& renderer) {
+    if (!node.ActiveInHierarchy()) return;
+    const size_t count = node.BehaviourCount();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = node.BehaviourAt(i);
+        if (b->IsDrawable() && b->IsActiveAndEnabled())
+            GuardAt("Draw", &node, [&] { static_cast<Drawable*>(b)->Draw(renderer); });
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i) DrawNode(*node.Child(i), renderer);
+    for (size_t i = count; i-- > 0;) {
+        Behaviour* b = node.BehaviourAt(i);
+        if (b && b->IsDrawable() && b->IsActiveAndEnabled())
+            GuardAt("AfterChildren", &node, [&] { static_cast<Drawable*>(b)->AfterChildren(renderer); });
+    }
+}
+
+void World::Draw(Renderer& renderer) {
+    for (size_t i = 0; i < roots_.size(); ++i) DrawNode(*roots_[i], renderer);
+}
+
+void World::ApplicationPause(bool paused) {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->enabledNow_ && !b->destroyed_)
+            GuardAt("OnApplicationPause", b->node_, [&] { b->OnApplicationPause(paused); });
+    }
+}
+
+void World::ApplicationQuit() {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->enabledNow_ && !b->destroyed_) GuardAt("OnApplicationQuit", b->node_, [&] { b->OnApplicationQuit(); });
+    }
+}
+
+Camera* World::MainCamera() const {
+    for (const auto& c : cameras_)
+        if (Camera* cam = c.Get(); cam && cam->IsMain && cam->IsActiveAndEnabled()) return cam;
+    return nullptr;
+}
+
+}  // namespace Engine

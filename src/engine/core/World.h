@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/AppSettings.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/Node.h"
+#include "engine/core/PointerInput.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/ScreenInfo.h"
+#include "engine/core/TweenManager.h"
+
+namespace Engine {
+
+class Camera;
+class Renderer;
+class Template;
+
+// The scene and everything that drives it. One world stands for the running game; a test makes
+// its own and steps it with a TestClock.
+//
+// Each frame, Tick runs in this fixed order:
+//   1. the clocks advance (the game clock by the time scale, its step capped);
+//   2. input: queued pointer events are delivered;
+//   3. fixed-rate updates, as many as the game clock owes;
+//   4. Start of every behaviour enabled since the last frame, then Update of every enabled
+//      behaviour, in the order the behaviours were added;
+//   5. routines whose wait is over, in the order they were started;
+//   6. timers that are due, by due time;
+//   7. tweens, in the order they were made;
+//   8. destroyed nodes and behaviours are freed.
+// Then the back-end draws the tree (Draw). Anything made during a step waits for the next frame
+// before its first step: a timer or tween made in frame N first runs in frame N + 1.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The newest world still alive, for code with no node at hand.
+    static World* Current();
+
+    Node& CreateNode(std::string name = "Node", Node* parent = nullptr);
+    // Builds a copy of the template under `parent` (a root when null) with its local placement
+    // as the template sets it. Awake runs for the whole copy once it is built. Null (and a log
+    // line) when the template fails to build.
+    Node* Instantiate(const Template& tmpl, Node* parent = nullptr);
+    // The same, as a root placed at a world position and z rotation.
+    Node* Instantiate(const Template& tmpl, Vec3 worldPosition, float rotationZ);
+
+    size_t RootCount() const { return roots_.size(); }
+    Node* Root(size_t i) const { return i < roots_.size() ? roots_[i].get() : nullptr; }
+    std::vector<Node*> Roots() const;
+    // "A/B/C" starting at a root named A.
+    Node* Find(std::string_view path) const;
+
+    // Marks the node's root to survive UnloadScene.
+    void DontDestroyOnLoad(Node& node);
+    // Destroys every root that was not marked to survive.
+    void UnloadScene();
+
+    // One frame of `unscaledSeconds` real time (see the order above).
+    void Tick(double unscaledSeconds);
+    // Frees what was destroyed since the last frame; Tick does this itself.
+    void FlushDestroyed();
+
+    // Calls every drawable of every active node in draw order: a node before its children,
+    // children in order, then each drawable's AfterChildren.
+    void Draw(Renderer& renderer);
+
+    // The back-end's lifecycle notifications, passed to every enabled behaviour.
+    void ApplicationPause(bool paused);
+    void ApplicationQuit();
+
+    FrameClock& Clock() { return clock_; }
+    const FrameClock& Clock() const { return clock_; }
+    Scheduler& Timers() { return scheduler_; }
+    RoutineRunner& Routines() { return routines_; }
+    TweenManager& Tweening() { return tweens_; }
+    PointerInput& Pointer() { return pointer_; }
+    AssetStore& Assets() { return assets_; }
+    ScreenInfo& Screen() { return screen_; }
+    const ScreenInfo& Screen() const { return screen_; }
+    AppSettings& App() { return app_; }
+
+    // The first camera that is enabled on an active node and marked main; null when none.
+    Camera* MainCamera() const;
+
+    bool InFrame() const { return inFrame_; }
+    size_t BehaviourCount() const { return behaviours_.size(); }
+
+private:
+    friend class Node;
+    friend class Behaviour;
+    friend class Camera;
+    friend class ScreenInfo;
+
+    void Register(Behaviour* b);
+    void Wake(Behaviour* b);
+    void QueueStart(Behaviour* b);
+    void Bury(std::unique_ptr<Node> node) { deadNodes_.push_back(std::move(node)); }
+    void Bury(std::unique_ptr<Behaviour> b) { deadBehaviours_.push_back(std::move(b)); }
+    void CanvasChanged();
+    void RunStarts();
+    void RunUpdates();
+    void RunFixedUpdates();
+    void DrawNode(Node& node, Renderer& renderer);
+    uint64_t NextNodeId() { return nextNodeId_++; }
+    Node* FinishInstance(Node* root);
+
+    FrameClock clock_;
+    Scheduler scheduler_;
+    RoutineRunner routines_;
+    TweenManager tweens_;
+    PointerInput pointer_;
+    AssetStore assets_;
+    ScreenInfo screen_;
+    AppSettings app_;
+
+    std::vector<std::unique_ptr<Node>> roots_;
+    std::vector<std::unique_ptr<Node>> deadNodes_;
+    std::vector<std::unique_ptr<Behaviour>> deadBehaviours_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> startQueue_;
+    std::vector<Behaviour*> pendingWake_;
+    std::vector<Handle<Camera>> cameras_;
+    int building_ = 0;
+    bool inFrame_ = false;
+    bool shuttingDown_ = false;
+    uint64_t nextNodeId_ = 1;
+};
+
+}  // namespace Engine
