@@ -52,6 +52,85 @@ int RunCardFitting(const SolverPosition::Column& from, int onto) {
     return CardCode::IsRed(from.Cards[index]) != CardCode::IsRed(onto) ? index : -1;
 }
 
+// Column tops to the foundations, then runs that turn up a face-down card.
+void AddColumnMoves(const SolverPosition& p, int empty, std::vector<SolverMove>& out) {
+    for (int c = 0; c < SolverPosition::ColumnCount; ++c) {
+        const auto& column = p.Tableau[c];
+        if (column.Size > 0 && p.CanFound(column.Top()))
+            out.push_back({Kind::ColumnToFoundation, static_cast<uint8_t>(c)});
+    }
+
+    // Runs that turn up a face-down card, deepest columns first.
+    int order[SolverPosition::ColumnCount];
+    for (int c = 0; c < SolverPosition::ColumnCount; ++c) {
+        int k = c;
+        for (; k > 0 && p.Tableau[order[k - 1]].Hidden < p.Tableau[c].Hidden; --k) order[k] = order[k - 1];
+        order[k] = c;
+    }
+    for (int c : order) {
+        const auto& from = p.Tableau[c];
+        if (from.Hidden == 0 || from.Size == from.Hidden) continue;
+        const int base = from.Cards[from.Hidden];
+        for (int t = 0; t < SolverPosition::ColumnCount; ++t) {
+            if (t == c) continue;
+            const auto& to = p.Tableau[t];
+            const bool fits = to.Size == 0 ? (t == empty && CardCode::Rank(base) == CardCode::King)
+                                           : CardCode::Stacks(base, to.Top());
+            if (fits) out.push_back({Kind::ColumnToColumn, static_cast<uint8_t>(c), from.Hidden, static_cast<uint8_t>(t)});
+        }
+    }
+}
+
+// Every stock card that draws can bring up, to a foundation or a column, nearest in draws first.
+void AddStockMoves(const SolverPosition& p, int empty, std::vector<SolverMove>& out) {
+    bool reachable[SolverPosition::StockCapacity];
+    p.ReachableStock(reachable);
+    const int n = p.StockSize;
+    const int nearest = p.Drawn > 0 ? p.Drawn - 1 : 0;
+    for (int k = 0; k < n; ++k) {
+        const int i = (nearest + k) % n;
+        if (!reachable[i]) continue;
+        const int card = p.Stock[i];
+        if (p.CanFound(card)) out.push_back({Kind::StockToFoundation, static_cast<uint8_t>(i)});
+        for (int t = 0; t < SolverPosition::ColumnCount; ++t) {
+            const auto& to = p.Tableau[t];
+            const bool fits = to.Size == 0 ? (t == empty && CardCode::Rank(card) == CardCode::King)
+                                           : CardCode::Stacks(card, to.Top());
+            if (fits) out.push_back({Kind::StockToColumn, static_cast<uint8_t>(i), 0, static_cast<uint8_t>(t)});
+        }
+    }
+}
+
+void AddLesserMoves(const SolverPosition& p, int empty, std::vector<SolverMove>& out) {
+    // Splitting a run pays only when the card it uncovers can go up; moving a whole open column
+    // pays only when a king is waiting for the space.
+    const bool kingWaiting = HasKingToPlace(p);
+    for (int c = 0; c < SolverPosition::ColumnCount; ++c) {
+        const auto& from = p.Tableau[c];
+        if (from.Size == from.Hidden) continue;
+        for (int t = 0; t < SolverPosition::ColumnCount; ++t) {
+            const auto& to = p.Tableau[t];
+            if (t == c || to.Size == 0) continue;
+            const int index = RunCardFitting(from, to.Top());
+            if (index < 0) continue;
+            const bool useful = index > from.Hidden ? p.CanFound(from.Cards[index - 1]) : (from.Hidden == 0 && kingWaiting);
+            if (useful) out.push_back({Kind::ColumnToColumn, static_cast<uint8_t>(c), static_cast<uint8_t>(index), static_cast<uint8_t>(t)});
+        }
+    }
+
+    // A foundation card back down, to hold a card that has nowhere else to go.
+    for (int s = 0; s < 4; ++s) {
+        const int rank = p.Foundation[s];
+        if (rank < 3) continue;
+        const int card = CardCode::Make(s, rank);
+        for (int t = 0; t < SolverPosition::ColumnCount; ++t) {
+            const auto& to = p.Tableau[t];
+            const bool fits = to.Size == 0 ? (t == empty && rank == CardCode::King) : CardCode::Stacks(card, to.Top());
+            if (fits) out.push_back({Kind::FoundationToColumn, static_cast<uint8_t>(s), 0, static_cast<uint8_t>(t)});
+        }
+    }
+}
+
 }  // namespace
 
 KlondikeSolver::KlondikeSolver(uint64_t nodeBudget) : budget(nodeBudget) {
@@ -98,83 +177,30 @@ void KlondikeSolver::PlayForcedMoves(SolverPosition& p, std::vector<SolverMove>&
     }
 }
 
-void KlondikeSolver::GenerateMoves(const SolverPosition& p, std::vector<SolverMove>& out) {
+void KlondikeSolver::GenerateMoves(const SolverPosition& p, MoveOrder order, std::vector<SolverMove>& out) {
     const int empty = FirstEmptyColumn(p);
-
-    for (int c = 0; c < SolverPosition::ColumnCount; ++c) {
-        const auto& column = p.Tableau[c];
-        if (column.Size > 0 && p.CanFound(column.Top()))
-            out.push_back({Kind::ColumnToFoundation, static_cast<uint8_t>(c)});
+    if (order == MoveOrder::StockFirst) {
+        AddStockMoves(p, empty, out);
+        AddColumnMoves(p, empty, out);
+    } else {
+        AddColumnMoves(p, empty, out);
+        AddStockMoves(p, empty, out);
     }
-
-    // Runs that turn up a face-down card, deepest columns first.
-    int order[SolverPosition::ColumnCount];
-    for (int c = 0; c < SolverPosition::ColumnCount; ++c) {
-        int k = c;
-        for (; k > 0 && p.Tableau[order[k - 1]].Hidden < p.Tableau[c].Hidden; --k) order[k] = order[k - 1];
-        order[k] = c;
-    }
-    for (int c : order) {
-        const auto& from = p.Tableau[c];
-        if (from.Hidden == 0 || from.Size == from.Hidden) continue;
-        const int base = from.Cards[from.Hidden];
-        for (int t = 0; t < SolverPosition::ColumnCount; ++t) {
-            if (t == c) continue;
-            const auto& to = p.Tableau[t];
-            const bool fits = to.Size == 0 ? (t == empty && CardCode::Rank(base) == CardCode::King)
-                                           : CardCode::Stacks(base, to.Top());
-            if (fits) out.push_back({Kind::ColumnToColumn, static_cast<uint8_t>(c), from.Hidden, static_cast<uint8_t>(t)});
-        }
-    }
-
-    // Stock cards, nearest in draws first.
-    bool reachable[SolverPosition::StockCapacity];
-    p.ReachableStock(reachable);
-    const int n = p.StockSize;
-    const int nearest = p.Drawn > 0 ? p.Drawn - 1 : 0;
-    for (int k = 0; k < n; ++k) {
-        const int i = (nearest + k) % n;
-        if (!reachable[i]) continue;
-        const int card = p.Stock[i];
-        if (p.CanFound(card)) out.push_back({Kind::StockToFoundation, static_cast<uint8_t>(i)});
-        for (int t = 0; t < SolverPosition::ColumnCount; ++t) {
-            const auto& to = p.Tableau[t];
-            const bool fits = to.Size == 0 ? (t == empty && CardCode::Rank(card) == CardCode::King)
-                                           : CardCode::Stacks(card, to.Top());
-            if (fits) out.push_back({Kind::StockToColumn, static_cast<uint8_t>(i), 0, static_cast<uint8_t>(t)});
-        }
-    }
-
-    // Splitting a run pays only when the card it uncovers can go up; moving a whole open column
-    // pays only when a king is waiting for the space.
-    const bool kingWaiting = HasKingToPlace(p);
-    for (int c = 0; c < SolverPosition::ColumnCount; ++c) {
-        const auto& from = p.Tableau[c];
-        if (from.Size == from.Hidden) continue;
-        for (int t = 0; t < SolverPosition::ColumnCount; ++t) {
-            const auto& to = p.Tableau[t];
-            if (t == c || to.Size == 0) continue;
-            const int index = RunCardFitting(from, to.Top());
-            if (index < 0) continue;
-            const bool useful = index > from.Hidden ? p.CanFound(from.Cards[index - 1]) : (from.Hidden == 0 && kingWaiting);
-            if (useful) out.push_back({Kind::ColumnToColumn, static_cast<uint8_t>(c), static_cast<uint8_t>(index), static_cast<uint8_t>(t)});
-        }
-    }
-
-    // A foundation card back down, to hold a card that has nowhere else to go.
-    for (int s = 0; s < 4; ++s) {
-        const int rank = p.Foundation[s];
-        if (rank < 3) continue;
-        const int card = CardCode::Make(s, rank);
-        for (int t = 0; t < SolverPosition::ColumnCount; ++t) {
-            const auto& to = p.Tableau[t];
-            const bool fits = to.Size == 0 ? (t == empty && rank == CardCode::King) : CardCode::Stacks(card, to.Top());
-            if (fits) out.push_back({Kind::FoundationToColumn, static_cast<uint8_t>(s), 0, static_cast<uint8_t>(t)});
-        }
-    }
+    AddLesserMoves(p, empty, out);
 }
 
 SolveResult KlondikeSolver::Solve(const Deal& deal, int drawCount) {
+    const uint64_t firstBudget = budget / 2;
+    SolveResult result = Search(deal, drawCount, MoveOrder::ColumnsFirst, firstBudget);
+    // A search that ended on its own has seen every table the other order would reach.
+    if (result.Result != SolveResult::Outcome::OverBudget) return result;
+    const uint64_t spent = result.Nodes;
+    result = Search(deal, drawCount, MoveOrder::StockFirst, budget - firstBudget);
+    result.Nodes += spent;
+    return result;
+}
+
+SolveResult KlondikeSolver::Search(const Deal& deal, int drawCount, MoveOrder order, uint64_t nodeBudget) {
     SolveResult result;
     std::fill(seen.begin(), seen.end(), 0);
     frames.clear();
@@ -188,7 +214,7 @@ SolveResult KlondikeSolver::Solve(const Deal& deal, int drawCount) {
     } else {
         Remember(root.Key());
         result.Nodes = 1;
-        GenerateMoves(root, moves);
+        GenerateMoves(root, order, moves);
         frames.push_back({root, 0, static_cast<uint32_t>(moves.size()), 0, static_cast<uint32_t>(line.size())});
     }
 
@@ -210,12 +236,12 @@ SolveResult KlondikeSolver::Solve(const Deal& deal, int drawCount) {
             break;
         }
         if (!Remember(child.Key())) continue;
-        if (++result.Nodes > budget) {
+        if (++result.Nodes > nodeBudget) {
             result.Result = SolveResult::Outcome::OverBudget;
             break;
         }
         const uint32_t begin = static_cast<uint32_t>(moves.size());
-        GenerateMoves(child, moves);
+        GenerateMoves(child, order, moves);
         frames.push_back({child, begin, static_cast<uint32_t>(moves.size()), begin, static_cast<uint32_t>(line.size())});
     }
 
