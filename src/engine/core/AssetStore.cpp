@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "foundation/json/JToken.h"
 
 namespace Engine {
 
@@ -83,6 +84,19 @@ std::optional<std::string> AssetStore::LoadText(std::string_view path) {
     auto text = TryLoadText(path);
     if (!text) ReportMissing("text", path);
     return text;
+}
+
+std::shared_ptr<JToken> AssetStore::LoadJson(std::string_view path) {
+    auto text = LoadText(path);
+    if (!text) return nullptr;
+    try {
+        auto token = JToken::Parse(*text);
+        if (!token) Log::Error("Asset " + std::string(path) + " holds no JSON");
+        return token;
+    } catch (const std::exception& e) {
+        Log::Error("Asset " + std::string(path) + " is not valid JSON: " + e.what());
+        return nullptr;
+    }
 }
 
 std::any* AssetStore::FindAny(std::string_view kind, std::string_view path, std::type_index type) {

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+class JToken;
+
 namespace Engine {
 
 // Packaged resources looked up by extension-less path ("Client/Config", "Audio/Card_Touch")
@@ -36,6 +38,9 @@ public:
     // extension that exists.
     std::optional<std::string> LoadText(std::string_view path);
     std::optional<std::string> TryLoadText(std::string_view path);
+    // The text parsed as a JSON object or array: a fresh tree at each call, for the caller to
+    // keep or change. Text that does not parse is logged and gives null, as does a missing path.
+    std::shared_ptr<JToken> LoadJson(std::string_view path);
 
     // A loader for `kind` tries the extensions in order (an empty one for the bare path) and
     // loads the first file that exists; a null result counts as missing.

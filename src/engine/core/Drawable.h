@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Vector.h"
 
 namespace Engine {
 
@@ -19,6 +22,9 @@ public:
     Drawable() { drawable_ = true; }
     virtual void Draw(Renderer& renderer) = 0;
     virtual void AfterChildren(Renderer& renderer) {}
+    // The full width and height of what it draws in its own local space (a sprite's size, a
+    // mesh's bounds), when it has something to draw.
+    virtual std::optional<Vec2> LocalBounds() const { return std::nullopt; }
 };
 
 }  // namespace Engine

@@ -16,6 +16,8 @@ class Node;
 class Template {
 public:
     using Builder = std::function<void(Node& root)>;
+    // The asset kind under which loaders of templates register (AssetStore::Load<Template>).
+    static constexpr const char* AssetKind = "template";
 
     Template(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
 

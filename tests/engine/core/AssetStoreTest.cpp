@@ -5,6 +5,8 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
+#include "foundation/json/JObject.h"
+#include "foundation/json/JToken.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -43,6 +45,17 @@ struct Clip {
 TEST_F(AssetStoreTest, TextByExtensionlessPath) {
     EXPECT_EQ(store.LoadText("Client/Config"), R"({"Version":"1.0"})");
     EXPECT_EQ(store.LoadText("AESKey"), "secret");
+}
+
+TEST_F(AssetStoreTest, JsonIsParsedAfreshAndBadJsonIsLogged) {
+    auto doc = store.LoadJson("Client/Config");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->Type(), JType::Object);
+    EXPECT_NE(store.LoadJson("Client/Config"), doc);
+    Write("Client/Broken.json", "{\"Version\":");
+    LogCapture log;
+    EXPECT_FALSE(store.LoadJson("Client/Broken"));
+    EXPECT_TRUE(log.Contains("Client/Broken is not valid JSON"));
 }
 
 TEST_F(AssetStoreTest, AMissingPathLogsOneLineAndAQuietTryLogsNone) {

@@ -1,0 +1,5 @@
+#include "foundation/util/DontDestroyThis.h"
+
+#include "engine/core/World.h"
+
+void DontDestroyThis::Awake() { GetWorld().DontDestroyOnLoad(GetNode()); }
