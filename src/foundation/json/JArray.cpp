@@ -1,4 +1,5 @@
 #include "foundation/json/JArray.h"
+#include "foundation/json/JTokenAllocator.h"
 
 #include "foundation/json/JArgumentException.h"
 #include "foundation/json/JIndexOutOfRangeException.h"
@@ -7,6 +8,8 @@
 #include "foundation/json/JsonReader.h"
 #include "foundation/json/JsonText.h"
 #include "foundation/json/JsonWriter.h"
+
+JArrayPtr JArray::New() { return MakeToken<JArray>(); }
 
 JArrayPtr JArray::Parse(std::string_view text) {
     JTokenPtr token = JsonReader::Read(text);
@@ -27,14 +30,14 @@ JArrayPtr JArray::OptParse(std::string_view text, JArrayPtr def) {
 void JArray::ThrowRange(long long index) const { throw JIndexOutOfRangeException(index, Count(), Name()); }
 
 void JArray::Add(JTokenPtr item) {
-    if (!item) item = std::make_shared<JNull>();
+    if (!item) item = MakeToken<JNull>();
     CheckNotAncestor(item);
     items_.push_back(std::move(item));
 }
 
 void JArray::Insert(int index, JTokenPtr item) {
     if (index < 0 || index > Count()) ThrowRange(index);
-    if (!item) item = std::make_shared<JNull>();
+    if (!item) item = MakeToken<JNull>();
     CheckNotAncestor(item);
     items_.insert(items_.begin() + index, std::move(item));
 }
@@ -52,7 +55,7 @@ JTokenPtr JArray::At(std::string_view name) const {
 
 void JArray::Set(int index, JTokenPtr value) {
     if (index < 0 || index >= Count()) ThrowRange(index);
-    if (!value) value = std::make_shared<JNull>();
+    if (!value) value = MakeToken<JNull>();
     CheckNotAncestor(value);
     items_[static_cast<size_t>(index)] = std::move(value);
 }

@@ -16,7 +16,7 @@ public:
     explicit JArray(const R& values) : JArray() {
         AddRange(values);
     }
-    static JArrayPtr New() { return std::make_shared<JArray>(); }
+    static JArrayPtr New();
 
     // The text's array; null when it holds an object or nothing. Raises JsonError.
     static JArrayPtr Parse(std::string_view text);

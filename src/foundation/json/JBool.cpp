@@ -1,8 +1,9 @@
 #include "foundation/json/JBool.h"
+#include "foundation/json/JTokenAllocator.h"
 
 #include "foundation/json/JsonWriter.h"
 
-JTokenPtr JBool::Copy() const { return std::make_shared<JBool>(value_); }
+JTokenPtr JBool::Copy() const { return MakeToken<JBool>(value_); }
 
 void JBool::Write(JsonWriter& writer) const { writer.Write(value_); }
 

@@ -4,7 +4,8 @@
 
 class JBool final : public JValue {
 public:
-    explicit JBool(bool value, std::string name = {}) : JValue(JType::Bool, std::move(name)), value_(value) {}
+    explicit JBool(bool value) : JValue(JType::Bool), value_(value) {}
+    JBool(bool value, std::string name) : JValue(JType::Bool, std::move(name)), value_(value) {}
 
     JScalar Value() const override { return value_; }
     bool AsBool() const override { return value_; }

@@ -1,4 +1,5 @@
 #include "foundation/json/JCollection.h"
+#include "foundation/json/JTokenAllocator.h"
 
 #include "foundation/json/JArgumentException.h"
 #include "foundation/json/JNone.h"
@@ -9,7 +10,7 @@ JTokenPtr JCollection::Get(std::string_view path) const {
     while (true) {
         const size_t dot = path.find('.', start);
         const std::string_view segment = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-        if (!current->IsObject() && !current->IsArray()) return std::make_shared<JNone>(std::string(segment));
+        if (!current->IsObject() && !current->IsArray()) return MakeToken<JNone>(std::string(segment));
         current = current->At(segment);
         if (dot == std::string_view::npos) return current;
         start = dot + 1;

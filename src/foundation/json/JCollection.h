@@ -2,8 +2,9 @@
 
 #include "foundation/json/JToken.h"
 
-// An object or an array: children, a count and dotted-path lookup.
-class JCollection : public JToken {
+// An object or an array: children, a count and dotted-path lookup. Only collections hand out
+// references to themselves, so scalars, most of a document, carry no back-reference.
+class JCollection : public JToken, public std::enable_shared_from_this<JCollection> {
 public:
     // Splits at every "." (empty segments count); each segment goes through the string
     // indexer, and a segment applied to a token that is no collection gives a JNone named by it.
@@ -21,6 +22,8 @@ public:
 
 protected:
     using JToken::JToken;
+
+    JCollectionPtr Self() const { return std::const_pointer_cast<JCollection>(shared_from_this()); }
 
     // Refuses to store value here when that would make this collection its own descendant.
     void CheckNotAncestor(const JTokenPtr& value) const;

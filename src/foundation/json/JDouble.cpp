@@ -1,4 +1,5 @@
 #include "foundation/json/JDouble.h"
+#include "foundation/json/JTokenAllocator.h"
 
 #include <functional>
 
@@ -11,7 +12,7 @@ int64_t JDouble::AsLong() const { return JNumberCast::Truncate<int64_t>(value_);
 float JDouble::AsFloat() const { return JNumberCast::ToFloat(value_); }
 double JDouble::AsDouble() const { return value_; }
 
-JTokenPtr JDouble::Copy() const { return std::make_shared<JDouble>(value_); }
+JTokenPtr JDouble::Copy() const { return MakeToken<JDouble>(value_); }
 
 void JDouble::Write(JsonWriter& writer) const { writer.Write(value_); }
 

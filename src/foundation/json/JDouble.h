@@ -4,7 +4,8 @@
 
 class JDouble final : public JValue {
 public:
-    explicit JDouble(double value, std::string name = {}) : JValue(JType::Number, std::move(name)), value_(value) {}
+    explicit JDouble(double value) : JValue(JType::Number), value_(value) {}
+    JDouble(double value, std::string name) : JValue(JType::Number, std::move(name)), value_(value) {}
 
     JScalar Value() const override { return value_; }
 

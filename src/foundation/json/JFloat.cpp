@@ -1,4 +1,5 @@
 #include "foundation/json/JFloat.h"
+#include "foundation/json/JTokenAllocator.h"
 
 #include <functional>
 
@@ -11,7 +12,7 @@ int64_t JFloat::AsLong() const { return JNumberCast::Truncate<int64_t>(value_); 
 float JFloat::AsFloat() const { return value_; }
 double JFloat::AsDouble() const { return value_; }
 
-JTokenPtr JFloat::Copy() const { return std::make_shared<JFloat>(value_); }
+JTokenPtr JFloat::Copy() const { return MakeToken<JFloat>(value_); }
 
 void JFloat::Write(JsonWriter& writer) const { writer.Write(value_); }
 

@@ -4,7 +4,8 @@
 
 class JFloat final : public JValue {
 public:
-    explicit JFloat(float value, std::string name = {}) : JValue(JType::Number, std::move(name)), value_(value) {}
+    explicit JFloat(float value) : JValue(JType::Number), value_(value) {}
+    JFloat(float value, std::string name) : JValue(JType::Number, std::move(name)), value_(value) {}
 
     JScalar Value() const override { return value_; }
 

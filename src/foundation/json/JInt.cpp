@@ -1,4 +1,5 @@
 #include "foundation/json/JInt.h"
+#include "foundation/json/JTokenAllocator.h"
 
 #include <functional>
 
@@ -9,7 +10,7 @@ int64_t JInt::AsLong() const { return value_; }
 float JInt::AsFloat() const { return static_cast<float>(value_); }
 double JInt::AsDouble() const { return value_; }
 
-JTokenPtr JInt::Copy() const { return std::make_shared<JInt>(value_); }
+JTokenPtr JInt::Copy() const { return MakeToken<JInt>(value_); }
 
 void JInt::Write(JsonWriter& writer) const { writer.Write(value_); }
 

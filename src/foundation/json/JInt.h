@@ -4,7 +4,8 @@
 
 class JInt final : public JValue {
 public:
-    explicit JInt(int32_t value, std::string name = {}) : JValue(JType::Number, std::move(name)), value_(value) {}
+    explicit JInt(int32_t value) : JValue(JType::Number), value_(value) {}
+    JInt(int32_t value, std::string name) : JValue(JType::Number, std::move(name)), value_(value) {}
 
     JScalar Value() const override { return value_; }
 

@@ -1,4 +1,5 @@
 #include "foundation/json/JLiteDB.h"
+#include "foundation/json/JTokenAllocator.h"
 
 #include "foundation/json/JArgumentException.h"
 #include "foundation/json/JNull.h"
@@ -26,7 +27,7 @@ JTokenPtr JLiteDB::Table::GetValue(int row, int colume) const {
         const JArrayPtr& values = values_[static_cast<size_t>(row)];
         if (colume >= 0 && colume < values->Count()) return values->At(colume);
     }
-    return std::make_shared<JNull>();
+    return MakeToken<JNull>();
 }
 
 JArrayPtr JLiteDB::Table::GetRow(int row) const {

@@ -1,4 +1,5 @@
 #include "foundation/json/JLong.h"
+#include "foundation/json/JTokenAllocator.h"
 
 #include <functional>
 
@@ -10,7 +11,7 @@ int64_t JLong::AsLong() const { return value_; }
 float JLong::AsFloat() const { return static_cast<float>(value_); }
 double JLong::AsDouble() const { return static_cast<double>(value_); }
 
-JTokenPtr JLong::Copy() const { return std::make_shared<JLong>(value_); }
+JTokenPtr JLong::Copy() const { return MakeToken<JLong>(value_); }
 
 void JLong::Write(JsonWriter& writer) const { writer.Write(value_); }
 

@@ -4,7 +4,8 @@
 
 class JLong final : public JValue {
 public:
-    explicit JLong(int64_t value, std::string name = {}) : JValue(JType::Number, std::move(name)), value_(value) {}
+    explicit JLong(int64_t value) : JValue(JType::Number), value_(value) {}
+    JLong(int64_t value, std::string name) : JValue(JType::Number, std::move(name)), value_(value) {}
 
     JScalar Value() const override { return value_; }
 

@@ -6,7 +6,8 @@
 // after what was looked for. Parsing never makes one.
 class JNone final : public JToken {
 public:
-    explicit JNone(std::string name = {}) : JToken(JType::None, std::move(name)) {}
+    JNone() : JToken(JType::None) {}
+    explicit JNone(std::string name) : JToken(JType::None, std::move(name)) {}
 
     JTokenPtr Copy() const override;
     void Write(JsonWriter& writer) const override;

@@ -1,7 +1,8 @@
 #include "foundation/json/JNull.h"
+#include "foundation/json/JTokenAllocator.h"
 
 #include "foundation/json/JsonWriter.h"
 
-JTokenPtr JNull::Copy() const { return std::make_shared<JNull>(); }
+JTokenPtr JNull::Copy() const { return MakeToken<JNull>(); }
 
 void JNull::Write(JsonWriter& writer) const { writer.WriteNull(); }

@@ -5,7 +5,8 @@
 // JSON null.
 class JNull final : public JToken {
 public:
-    explicit JNull(std::string name = {}) : JToken(JType::Null, std::move(name)) {}
+    JNull() : JToken(JType::Null) {}
+    explicit JNull(std::string name) : JToken(JType::Null, std::move(name)) {}
 
     JTokenPtr Copy() const override;
     void Write(JsonWriter& writer) const override;

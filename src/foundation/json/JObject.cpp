@@ -1,4 +1,5 @@
 #include "foundation/json/JObject.h"
+#include "foundation/json/JTokenAllocator.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,13 +14,11 @@
 
 namespace {
 
-// Small objects (most of a saved document) are searched in a line, which beats hashing; the
-// name index is built once an object grows past this many members.
-constexpr int kIndexFrom = 12;
-
 size_t HashName(std::string_view name) { return std::hash<std::string_view>()(name); }
 
 }  // namespace
+
+JObjectPtr JObject::New() { return MakeToken<JObject>(); }
 
 JObjectPtr JObject::Parse(std::string_view text) {
     JTokenPtr token = JsonReader::Read(text);
@@ -127,7 +126,7 @@ void JObject::Store(std::string_view name, JTokenPtr value) {
 }
 
 void JObject::Store(std::string&& name, JTokenPtr value) {
-    if (!value) value = std::make_shared<JNull>();
+    if (!value) value = MakeToken<JNull>();
     const int found = Find(name);
     if (found >= 0) {
         value->SetName(std::move(name));
@@ -153,7 +152,7 @@ void JObject::AppendNew(std::string name, JTokenPtr value) {
 
 JTokenPtr JObject::At(std::string_view name) const {
     if (const Slot* slot = SlotOf(name)) return slot->value;
-    return std::make_shared<JNone>(std::string(name));
+    return MakeToken<JNone>(std::string(name));
 }
 
 JTokenPtr JObject::At(int index) const { return At(std::to_string(index)); }

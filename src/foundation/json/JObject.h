@@ -17,7 +17,7 @@ class JObject final : public JCollection, public IToJson {
 
 public:
     JObject() : JCollection(JType::Object) {}
-    static JObjectPtr New() { return std::make_shared<JObject>(); }
+    static JObjectPtr New();
 
     // The text's object; null when it holds an array or nothing. Raises JsonError.
     static JObjectPtr Parse(std::string_view text);
@@ -129,6 +129,10 @@ public:
 private:
     friend class JsonReader;
     friend class JArray;
+
+    // Small objects (most of a saved document) are searched in a line, which beats hashing;
+    // the name index is built once an object grows past this many members.
+    static constexpr int kIndexFrom = 12;
 
     int Find(std::string_view name) const;
     int FindHashed(std::string_view name, size_t hash) const;

@@ -1,4 +1,5 @@
 #include "foundation/json/JString.h"
+#include "foundation/json/JTokenAllocator.h"
 
 #include <functional>
 
@@ -33,7 +34,7 @@ double JString::OptDouble(double def) const {
     return JsonText::ParseDouble(value_, value) ? value : def;
 }
 
-JTokenPtr JString::Copy() const { return std::make_shared<JString>(value_); }
+JTokenPtr JString::Copy() const { return MakeToken<JString>(value_); }
 
 void JString::Write(JsonWriter& writer) const { writer.Write(std::string_view(value_)); }
 

@@ -5,8 +5,8 @@
 // Text, held as UTF-8.
 class JString final : public JValue {
 public:
-    explicit JString(std::string value, std::string name = {})
-        : JValue(JType::String, std::move(name)), value_(std::move(value)) {}
+    explicit JString(std::string value) : JValue(JType::String), value_(std::move(value)) {}
+    JString(std::string value, std::string name) : JValue(JType::String, std::move(name)), value_(std::move(value)) {}
 
     JScalar Value() const override { return value_; }
     const std::string& Text() const { return value_; }

@@ -1,4 +1,5 @@
 #include "foundation/json/JToken.h"
+#include "foundation/json/JTokenAllocator.h"
 
 #include <cxxabi.h>
 
@@ -24,7 +25,7 @@ JTokenPtr JToken::At(int) const { ThrowInvalid("Get[int]"); }
 JTokenPtr JToken::At(std::string_view) const { ThrowInvalid("Get[string]"); }
 void JToken::Set(int, JTokenPtr) { ThrowInvalid("Set[int]"); }
 void JToken::Set(std::string_view, JTokenPtr) { ThrowInvalid("Set[string]"); }
-JTokenPtr JToken::Get(std::string_view path) const { return std::make_shared<JNone>(std::string(path)); }
+JTokenPtr JToken::Get(std::string_view path) const { return MakeToken<JNone>(std::string(path)); }
 int JToken::Count() const { ThrowInvalid("Count"); }
 
 JScalar JToken::AsValue() const { ThrowInvalid("AsValue"); }
@@ -101,13 +102,13 @@ JTokenPtr JToken::OptParse(std::string_view text, JTokenPtr def) {
     }
 }
 
-JTokenPtr JToken::NewNull() { return std::make_shared<JNull>(); }
-JTokenPtr JToken::NewBool(bool value) { return std::make_shared<JBool>(value); }
-JTokenPtr JToken::NewInt(int32_t value) { return std::make_shared<JInt>(value); }
-JTokenPtr JToken::NewLong(int64_t value) { return std::make_shared<JLong>(value); }
-JTokenPtr JToken::NewFloat(float value) { return std::make_shared<JFloat>(value); }
-JTokenPtr JToken::NewDouble(double value) { return std::make_shared<JDouble>(value); }
-JTokenPtr JToken::NewString(std::string_view value) { return std::make_shared<JString>(std::string(value)); }
+JTokenPtr JToken::NewNull() { return MakeToken<JNull>(); }
+JTokenPtr JToken::NewBool(bool value) { return MakeToken<JBool>(value); }
+JTokenPtr JToken::NewInt(int32_t value) { return MakeToken<JInt>(value); }
+JTokenPtr JToken::NewLong(int64_t value) { return MakeToken<JLong>(value); }
+JTokenPtr JToken::NewFloat(float value) { return MakeToken<JFloat>(value); }
+JTokenPtr JToken::NewDouble(double value) { return MakeToken<JDouble>(value); }
+JTokenPtr JToken::NewString(std::string_view value) { return MakeToken<JString>(std::string(value)); }
 
 JTokenPtr JToken::NewArray(std::vector<JTokenPtr> items) {
     auto array = JArray::New();

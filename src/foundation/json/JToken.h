@@ -67,12 +67,13 @@ concept JTokenConvertible =
     JsonDetail::IsSharedToken<std::remove_cvref_t<V>>::value;
 
 // One node of a JSON document. Make tokens with std::make_shared (or JObject::New(),
-// JArray::New()); the collection accessors hand out shared references to the token itself.
+// JArray::New()); the collection accessors hand out shared references to the collection
+// itself, so a collection must be owned by a shared_ptr.
 //
 // Three families read a token: As... raises JInvalidTypeException when the kind cannot answer,
 // Get... gives an empty result instead, and Opt... gives the caller's default. Readers of saved
 // state and configuration use Opt..., so a missing or mistyped member falls back silently.
-class JToken : public std::enable_shared_from_this<JToken> {
+class JToken {
 public:
     virtual ~JToken() = default;
     JToken(const JToken&) = delete;
@@ -80,7 +81,8 @@ public:
 
     // The member name under which the token was last stored in an object; empty when none.
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(const std::string& name) { name_ = name; }
+    void SetName(std::string&& name) { name_ = std::move(name); }
     JType Type() const { return type_; }
 
     bool Is(JType type) const { return type_ == type; }
@@ -191,10 +193,10 @@ public:
     static JTokenPtr Create(const T& value);
 
 protected:
-    explicit JToken(JType type, std::string name = {}) : name_(std::move(name)), type_(type) {}
+    explicit JToken(JType type) : type_(type) {}
+    JToken(JType type, std::string name) : name_(std::move(name)), type_(type) {}
 
     [[noreturn]] void ThrowInvalid(std::string_view operation) const;
-    JTokenPtr Self() const { return std::const_pointer_cast<JToken>(shared_from_this()); }
 
 private:
     static JTokenPtr NewNull();

@@ -1,5 +1,7 @@
 #include "foundation/json/JsonReader.h"
+#include "foundation/json/JTokenAllocator.h"
 
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -19,11 +21,32 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+
+uint64_t HasZeroByte(uint64_t v) { return (v - kOnes) & ~v & kHighs; }
+
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+static_assert(std::endian::native == std::endian::little, "the string scan reads words little-endian");
+
+// The high bit of each byte of word that is the quote, a backslash, below 0x20 or from 0x80 up
+// (little-endian). Bits above the lowest one may be false alarms; the lowest one is exact.
+uint64_t Attention(uint64_t word, uint64_t quoteWord) {
+    return HasZeroByte(word ^ quoteWord) | HasZeroByte(word ^ (kOnes * '\\')) | ((word - kOnes * 0x20) & ~word & kHighs) |
+           (word & kHighs);
+}
+
+size_t Fingerprint(const std::string& name) {
+    if (name.empty()) return 0;
+    return name.size() | static_cast<size_t>(static_cast<unsigned char>(name.front())) << 16 |
+           static_cast<size_t>(static_cast<unsigned char>(name.back())) << 24 |
+           static_cast<size_t>(static_cast<unsigned char>(name[name.size() / 2])) << 32;
 }
 
 // Whether a number that from_chars found out of range is too large (rather than too small):
@@ -109,7 +132,7 @@ JTokenPtr JsonReader::ReadDocument() {
     return result;
 }
 
-void JsonReader::SkipSpace() {
+void JsonReader::SkipSpaceAndComments() {
     while (p_ < end_) {
         const char c = *p_;
         if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
@@ -171,11 +194,11 @@ JTokenPtr JsonReader::ReadValue(int depth) {
         case '\'': {
             std::string text;
             ReadString(text);
-            return std::make_shared<JString>(std::move(text));
+            return MakeToken<JString>(std::move(text));
         }
-        case 't': ReadLiteral("true"); return std::make_shared<JBool>(true);
-        case 'f': ReadLiteral("false"); return std::make_shared<JBool>(false);
-        case 'n': ReadLiteral("null"); return std::make_shared<JNull>();
+        case 't': ReadLiteral("true"); return MakeToken<JBool>(true);
+        case 'f': ReadLiteral("false"); return MakeToken<JBool>(false);
+        case 'n': ReadLiteral("null"); return MakeToken<JNull>();
         default:
             if (*p_ == '-' || IsDigit(*p_)) return ReadNumber();
             FailUnexpected(p_);
@@ -185,57 +208,110 @@ JTokenPtr JsonReader::ReadValue(int depth) {
 JTokenPtr JsonReader::ReadObject(int depth) {
     if (depth > MaxDepth) Fail("Nesting deeper than 512 levels", p_);
     ++p_;
-    auto object = std::make_shared<JObject>();
+    auto object = MakeToken<JObject>();
     SkipSpace();
     if (p_ < end_ && *p_ == '}') {
         ++p_;
         return object;
     }
+    const size_t base = pendingMembers_.size();
+    bool direct = false;  // past the small size members go straight into the object's index
     while (true) {
         SkipSpace();
         if (p_ == end_ || (*p_ != '"' && *p_ != '\'')) FailUnexpected(p_);
-        std::string name;
-        ReadString(name);
-        SkipSpace();
-        if (p_ == end_ || *p_ != ':') FailUnexpected(p_);
-        ++p_;
-        JTokenPtr value = ReadValue(depth);
-        object->Store(std::move(name), std::move(value));
+        if (direct) {
+            std::string name;
+            ReadString(name);
+            ReadColon();
+            JTokenPtr value = ReadValue(depth);
+            object->Store(std::move(name), std::move(value));
+        } else {
+            // The name is read straight into its pending slot; the value may push more
+            // pending members, so the slot is found again by index afterwards.
+            const size_t index = pendingMembers_.size();
+            pendingMembers_.emplace_back();
+            ReadString(pendingMembers_[index].name);
+            ReadColon();
+            JTokenPtr value = ReadValue(depth);
+            JObject::Slot& slot = pendingMembers_[index];
+            value->SetName(slot.name);
+            // A repeated name keeps the slot of its first occurrence and the last value. The
+            // slot's hash field holds a cheap fingerprint until the object is indexed.
+            slot.hash = Fingerprint(slot.name);
+            bool repeated = false;
+            for (size_t i = base; i < index; ++i) {
+                if (pendingMembers_[i].hash == slot.hash && pendingMembers_[i].name == slot.name) {
+                    pendingMembers_[i].value = std::move(value);
+                    repeated = true;
+                    break;
+                }
+            }
+            if (repeated) {
+                pendingMembers_.pop_back();
+            } else {
+                slot.value = std::move(value);
+                if (pendingMembers_.size() - base > static_cast<size_t>(JObject::kIndexFrom)) {
+                    object->slots_.reserve(2 * static_cast<size_t>(JObject::kIndexFrom));
+                    for (size_t i = base; i < pendingMembers_.size(); ++i)
+                        object->AppendNew(std::move(pendingMembers_[i].name), std::move(pendingMembers_[i].value));
+                    pendingMembers_.resize(base);
+                    direct = true;
+                }
+            }
+        }
         SkipSpace();
         if (p_ == end_) FailUnexpected(p_);
         if (*p_ == ',') {
             ++p_;
         } else if (*p_ == '}') {
             ++p_;
-            return object;
+            break;
         } else {
             FailUnexpected(p_);
         }
     }
+    if (!direct) {
+        object->slots_.assign(std::make_move_iterator(pendingMembers_.begin() + static_cast<std::ptrdiff_t>(base)),
+                              std::make_move_iterator(pendingMembers_.end()));
+        object->count_ = static_cast<int>(pendingMembers_.size() - base);
+        pendingMembers_.resize(base);
+    }
+    return object;
+}
+
+void JsonReader::ReadColon() {
+    SkipSpace();
+    if (p_ == end_ || *p_ != ':') FailUnexpected(p_);
+    ++p_;
 }
 
 JTokenPtr JsonReader::ReadArray(int depth) {
     if (depth > MaxDepth) Fail("Nesting deeper than 512 levels", p_);
     ++p_;
-    auto array = std::make_shared<JArray>();
+    auto array = MakeToken<JArray>();
     SkipSpace();
     if (p_ < end_ && *p_ == ']') {
         ++p_;
         return array;
     }
+    const size_t base = pendingItems_.size();
     while (true) {
-        array->items_.push_back(ReadValue(depth));
+        pendingItems_.push_back(ReadValue(depth));
         SkipSpace();
         if (p_ == end_) FailUnexpected(p_);
         if (*p_ == ',') {
             ++p_;
         } else if (*p_ == ']') {
             ++p_;
-            return array;
+            break;
         } else {
             FailUnexpected(p_);
         }
     }
+    array->items_.assign(std::make_move_iterator(pendingItems_.begin() + static_cast<std::ptrdiff_t>(base)),
+                         std::make_move_iterator(pendingItems_.end()));
+    pendingItems_.resize(base);
+    return array;
 }
 
 uint32_t JsonReader::ReadHex4() {
@@ -252,11 +328,25 @@ uint32_t JsonReader::ReadHex4() {
 
 void JsonReader::ReadString(std::string& out) {
     const char quote = *p_;
+    const uint64_t quoteWord = kOnes * static_cast<unsigned char>(quote);
     const char* start = p_;
     ++p_;
     while (true) {
         const char* run = p_;
         while (p_ < end_) {
+            // Eight bytes at a time while none of them is a quote, a backslash, a control
+            // character or part of a multi-byte character.
+            while (end_ - p_ >= 8) {
+                uint64_t word;
+                std::memcpy(&word, p_, 8);
+                const uint64_t attention = Attention(word, quoteWord);
+                if (attention != 0) {
+                    p_ += std::countr_zero(attention) / 8;
+                    break;
+                }
+                p_ += 8;
+            }
+            if (p_ == end_) break;
             const auto c = static_cast<unsigned char>(*p_);
             if (c == static_cast<unsigned char>(quote) || c == '\\' || c < 0x20) break;
             if (c < 0x80) {
@@ -271,12 +361,12 @@ void JsonReader::ReadString(std::string& out) {
                 p_ += length;
                 continue;
             }
-            out.append(run, p_);
+            out.append(run, static_cast<size_t>(p_ - run));
             out += "\xEF\xBF\xBD";
             p_ += length;
             run = p_;
         }
-        out.append(run, p_);
+        out.append(run, static_cast<size_t>(p_ - run));
         if (p_ == end_) Fail("Unterminated string", start);
         const char c = *p_;
         if (c == quote) {
@@ -336,11 +426,17 @@ JTokenPtr JsonReader::ReadNumber() {
     const bool negative = *p_ == '-';
     if (negative) ++p_;
     if (p_ == end_ || !IsDigit(*p_)) Fail("Invalid number", start);
+    uint64_t magnitude = 0;
+    int digits = 0;
     if (*p_ == '0') {
         ++p_;
         if (p_ < end_ && IsDigit(*p_)) Fail("Invalid number", start);
     } else {
-        while (p_ < end_ && IsDigit(*p_)) ++p_;
+        while (p_ < end_ && IsDigit(*p_)) {
+            if (digits < 19) magnitude = magnitude * 10 + static_cast<uint64_t>(*p_ - '0');
+            ++digits;
+            ++p_;
+        }
     }
     const char* digitsEnd = p_;
     bool isDouble = false;
@@ -358,18 +454,15 @@ JTokenPtr JsonReader::ReadNumber() {
         while (p_ < end_ && IsDigit(*p_)) ++p_;
     }
     if (!isDouble) {
-        const char* digits = start + (negative ? 1 : 0);
-        if (digitsEnd - digits <= 18) {
-            int64_t value = 0;
-            for (const char* q = digits; q < digitsEnd; ++q) value = value * 10 + (*q - '0');
-            if (negative) value = -value;
+        if (digits <= 18) {
+            const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
             if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
-                return std::make_shared<JInt>(static_cast<int32_t>(value));
-            return std::make_shared<JLong>(value);
+                return MakeToken<JInt>(static_cast<int32_t>(value));
+            return MakeToken<JLong>(value);
         }
         int64_t value = 0;
         auto result = std::from_chars(start, digitsEnd, value);
-        if (result.ec == std::errc() && result.ptr == digitsEnd) return std::make_shared<JLong>(value);
+        if (result.ec == std::errc() && result.ptr == digitsEnd) return MakeToken<JLong>(value);
         // Beyond 64 bits: kept as the nearest double rather than losing the whole document.
     }
     double value = 0;
@@ -380,5 +473,5 @@ JTokenPtr JsonReader::ReadNumber() {
     } else if (result.ec != std::errc() || result.ptr != p_) {
         Fail("Invalid number", start);
     }
-    return std::make_shared<JDouble>(value);
+    return MakeToken<JDouble>(value);
 }

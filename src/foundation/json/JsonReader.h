@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "foundation/json/JObject.h"
 #include "foundation/json/JToken.h"
 
 // Reads JSON text into a tree. The text is RFC 8259 JSON with these differences: the top-level
@@ -25,9 +27,15 @@ private:
     JTokenPtr ReadObject(int depth);
     JTokenPtr ReadArray(int depth);
     void ReadString(std::string& out);
+    void ReadColon();
     JTokenPtr ReadNumber();
     void ReadLiteral(std::string_view word);
-    void SkipSpace();
+    // Most tokens follow each other directly, so the common case stays inline.
+    void SkipSpace() {
+        if (p_ < end_ && static_cast<unsigned char>(*p_) > ' ' && *p_ != '/') return;
+        SkipSpaceAndComments();
+    }
+    void SkipSpaceAndComments();
     void CheckNextToken();
     uint32_t ReadHex4();
 
@@ -37,4 +45,8 @@ private:
     const char* begin_;
     const char* p_;
     const char* end_;
+    // Members and elements of the collections being read, innermost last, so that each
+    // collection is stored in one allocation of its final size.
+    std::vector<JObject::Slot> pendingMembers_;
+    std::vector<JTokenPtr> pendingItems_;
 };

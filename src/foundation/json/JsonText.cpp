@@ -1,6 +1,8 @@
 #include "foundation/json/JsonText.h"
 
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -9,11 +11,6 @@ namespace {
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 const char kHex[] = "0123456789ABCDEF";
-
-void AppendEscape(std::string& out, uint32_t unit) {
-    char buf[6] = {'\\', 'u', kHex[(unit >> 12) & 15], kHex[(unit >> 8) & 15], kHex[(unit >> 4) & 15], kHex[unit & 15]};
-    out.append(buf, 6);
-}
 
 }  // namespace
 
@@ -80,59 +77,114 @@ std::string JsonText::General(double value, int precision) {
 }
 
 void JsonText::AppendNumber(std::string& out, double value, int precision) {
+    char buf[32];
+    out.append(buf, WriteNumber(buf, value, precision));
+}
+
+char* JsonText::WriteNumber(char* out, double value, int precision) {
     if (!std::isfinite(value)) {
-        out += "null";
-        return;
+        std::memcpy(out, "null", 4);
+        return out + 4;
     }
-    char buf[64];
-    auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
+    char* end = std::to_chars(out, out + 32, value, std::chars_format::general, precision).ptr;
     bool hasMark = false;
-    for (char* c = buf; c != result.ptr; ++c) {
+    for (char* c = out; c != end; ++c) {
         if (*c == 'e') *c = 'E';
         if (*c == 'E' || *c == '.') hasMark = true;
     }
-    out.append(buf, result.ptr);
-    if (!hasMark) out += ".0";
+    if (!hasMark) {
+        end[0] = '.';
+        end[1] = '0';
+        end += 2;
+    }
+    return end;
 }
 
 void JsonText::AppendQuoted(std::string& out, std::string_view text) {
-    out += '"';
-    size_t run = 0;  // start of the pending stretch of characters that need no escape
-    const size_t n = text.size();
-    size_t i = 0;
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(text[i]);
+    const size_t start = out.size();
+    out.resize(start + QuotedBound(text.size()));
+    char* end = WriteQuoted(out.data() + start, text);
+    out.resize(static_cast<size_t>(end - out.data()));
+}
+
+namespace {
+
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+
+uint64_t HasZeroByte(uint64_t v) { return (v - kOnes) & ~v & kHighs; }
+
+// The high bit of each byte that must be escaped: quote, backslash, below 32, 127 and up
+// (little-endian). Bits above the lowest one may be false alarms; the lowest one is exact.
+uint64_t MustEscape(uint64_t w) {
+    return HasZeroByte(w ^ (kOnes * '"')) | HasZeroByte(w ^ (kOnes * '\\')) | ((w - kOnes * 0x20) & ~w & kHighs) |
+           HasZeroByte(w ^ (kOnes * 0x7F)) | (w & kHighs);
+}
+
+char* PutEscape(char* out, uint32_t unit) {
+    out[0] = '\\';
+    out[1] = 'u';
+    out[2] = kHex[(unit >> 12) & 15];
+    out[3] = kHex[(unit >> 8) & 15];
+    out[4] = kHex[(unit >> 4) & 15];
+    out[5] = kHex[unit & 15];
+    return out + 6;
+}
+
+}  // namespace
+
+char* JsonText::WriteQuoted(char* out, std::string_view text) {
+    *out++ = '"';
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        while (end - p >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            const uint64_t escape = MustEscape(word);
+            if (escape != 0) {
+                const int safe = std::countr_zero(escape) / 8;
+                std::memcpy(out, p, 8);  // the buffer has room; only the safe bytes count
+                out += safe;
+                p += safe;
+                break;
+            }
+            std::memcpy(out, p, 8);
+            out += 8;
+            p += 8;
+        }
+        if (p == end) break;
+        const auto c = static_cast<unsigned char>(*p);
         if (c >= 32 && c <= 126 && c != '"' && c != '\\') {
-            ++i;
+            *out++ = static_cast<char>(c);
+            ++p;
             continue;
         }
-        out.append(text.data() + run, i - run);
         size_t length = 1;
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\f': out += "\\f"; break;
-            case '\r': out += "\\r"; break;
+            case '"': *out++ = '\\'; *out++ = '"'; break;
+            case '\\': *out++ = '\\'; *out++ = '\\'; break;
+            case '\b': *out++ = '\\'; *out++ = 'b'; break;
+            case '\t': *out++ = '\\'; *out++ = 't'; break;
+            case '\n': *out++ = '\\'; *out++ = 'n'; break;
+            case '\f': *out++ = '\\'; *out++ = 'f'; break;
+            case '\r': *out++ = '\\'; *out++ = 'r'; break;
             default: {
                 uint32_t cp;
-                DecodeUtf8(text, i, cp, length);
+                DecodeUtf8(std::string_view(p, static_cast<size_t>(end - p)), 0, cp, length);
                 if (cp >= 0x10000) {
                     const uint32_t v = cp - 0x10000;
-                    AppendEscape(out, 0xD800 + (v >> 10));
-                    AppendEscape(out, 0xDC00 + (v & 0x3FF));
+                    out = PutEscape(out, 0xD800 + (v >> 10));
+                    out = PutEscape(out, 0xDC00 + (v & 0x3FF));
                 } else {
-                    AppendEscape(out, cp);
+                    out = PutEscape(out, cp);
                 }
             }
         }
-        i += length;
-        run = i;
+        p += length;
     }
-    out.append(text.data() + run, n - run);
-    out += '"';
+    *out++ = '"';
+    return out;
 }
 
 void JsonText::AppendUtf8(std::string& out, uint32_t cp) {

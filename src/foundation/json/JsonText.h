@@ -15,9 +15,14 @@ public:
     static std::string General(double value, int precision);
     // The JSON form of a number: the general format, with ".0" when it would read as an integer.
     static void AppendNumber(std::string& out, double value, int precision);
+    // The same into a buffer with room for 32 characters; returns the end.
+    static char* WriteNumber(char* out, double value, int precision);
 
     // The quoted, escaped JSON form of UTF-8 text; invalid UTF-8 is written as \uFFFD.
     static void AppendQuoted(std::string& out, std::string_view text);
+    // The same into a buffer with room for QuotedBound(text.size()) characters; returns the end.
+    static char* WriteQuoted(char* out, std::string_view text);
+    static size_t QuotedBound(size_t length) { return 6 * length + 2; }
     static void AppendUtf8(std::string& out, uint32_t codePoint);
     // Decodes the UTF-8 sequence at text[i]. On invalid input gives false, U+FFFD and the
     // length of the maximal ill-formed prefix, so each bad stretch is one replacement.

@@ -1,21 +1,34 @@
 #include "foundation/json/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "foundation/json/JsonError.h"
 #include "foundation/json/JsonText.h"
 
 JsonWriter::JsonWriter(bool pretty) : pretty_(pretty) { stack_.reserve(16); }
 
-void JsonWriter::NewLine() { out_ += '\n'; }
+void JsonWriter::Grow(size_t n) { out_.resize(std::max({out_.size() * 2, used_ + n, size_t{256}})); }
 
-void JsonWriter::Indent() { out_.append(stack_.size() * 4, ' '); }
+void JsonWriter::Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    used_ += text.size();
+}
+
+void JsonWriter::NewLine() { Put('\n'); }
+
+void JsonWriter::Indent() {
+    const size_t n = stack_.size() * 4;
+    std::memset(Room(n), ' ', n);
+    used_ += n;
+}
 
 void JsonWriter::BeforeValue() {
     if (stack_.empty()) throw JsonError("Only an object or an array can be the top-level value of a JSON text");
     Context& context = stack_.back();
     if (context.inArray) {
-        if (context.count > 0) out_ += ',';
+        if (context.count > 0) Put(',');
         if (pretty_) {
             NewLine();
             Indent();
@@ -49,7 +62,7 @@ void JsonWriter::EndCollection(bool array) {
         NewLine();
         Indent();
     }
-    out_ += array ? ']' : '}';
+    Put(array ? ']' : '}');
     if (stack_.empty())
         done_ = true;
     else
@@ -58,7 +71,7 @@ void JsonWriter::EndCollection(bool array) {
 
 void JsonWriter::WriteObjectStart() {
     BeforeCollection();
-    out_ += '{';
+    Put('{');
     stack_.push_back({false, false, 0, 0});
 }
 
@@ -66,7 +79,7 @@ void JsonWriter::WriteObjectEnd() { EndCollection(false); }
 
 void JsonWriter::WriteArrayStart() {
     BeforeCollection();
-    out_ += '[';
+    Put('[');
     stack_.push_back({true, false, 0, 0});
 }
 
@@ -76,65 +89,72 @@ void JsonWriter::WritePropertyName(std::string_view name) {
     if (stack_.empty() || stack_.back().inArray || stack_.back().expectingValue)
         throw JsonError("A member name can only stand in an object");
     Context& context = stack_.back();
-    if (context.count > 0) out_ += ',';
+    if (context.count > 0) Put(',');
     if (pretty_) {
         NewLine();
         Indent();
     }
-    JsonText::AppendQuoted(out_, name);
+    char* at = Room(JsonText::QuotedBound(name.size()) + 1);
+    used_ = static_cast<size_t>(JsonText::WriteQuoted(at, name) - out_.data());
     if (pretty_) {
         const int length = JsonText::Utf16Length(name);
         if (length > context.padding) context.padding = length;
-        out_.append(static_cast<size_t>(context.padding - length + 1), ' ');
-        out_ += ": ";
+        const size_t spaces = static_cast<size_t>(context.padding - length + 1);
+        std::memset(Room(spaces), ' ', spaces);
+        used_ += spaces;
+        Put(": ");
     } else {
-        out_ += ':';
+        Put(':');
     }
     context.expectingValue = true;
 }
 
 void JsonWriter::Write(bool value) {
     BeforeValue();
-    out_ += value ? "true" : "false";
+    Put(value ? std::string_view("true") : std::string_view("false"));
     AfterValue();
 }
 
 void JsonWriter::Write(int32_t value) {
     BeforeValue();
-    char buf[16];
-    auto result = std::to_chars(buf, buf + sizeof buf, value);
-    out_.append(buf, result.ptr);
+    char* at = Room(16);
+    used_ = static_cast<size_t>(std::to_chars(at, at + 16, value).ptr - out_.data());
     AfterValue();
 }
 
 void JsonWriter::Write(int64_t value) {
     BeforeValue();
-    char buf[24];
-    auto result = std::to_chars(buf, buf + sizeof buf, value);
-    out_.append(buf, result.ptr);
+    char* at = Room(24);
+    used_ = static_cast<size_t>(std::to_chars(at, at + 24, value).ptr - out_.data());
     AfterValue();
 }
 
 void JsonWriter::Write(float value) {
     BeforeValue();
-    JsonText::AppendNumber(out_, value, 7);
+    AppendNumberText(value, 7);
     AfterValue();
 }
 
 void JsonWriter::Write(double value) {
     BeforeValue();
-    JsonText::AppendNumber(out_, value, 15);
+    AppendNumberText(value, 15);
     AfterValue();
 }
 
 void JsonWriter::Write(std::string_view value) {
     BeforeValue();
-    JsonText::AppendQuoted(out_, value);
+    char* at = Room(JsonText::QuotedBound(value.size()));
+    used_ = static_cast<size_t>(JsonText::WriteQuoted(at, value) - out_.data());
     AfterValue();
 }
 
 void JsonWriter::WriteNull() {
     BeforeValue();
-    out_ += "null";
+    Put("null");
     AfterValue();
+}
+
+void JsonWriter::AppendNumberText(double value, int precision) {
+    char* at = Room(32);
+    used_ = static_cast<size_t>(JsonText::WriteNumber(at, value, precision) - out_.data());
 }

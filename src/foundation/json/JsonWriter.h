@@ -29,8 +29,15 @@ public:
     void Write(const char* value) { Write(std::string_view(value)); }
     void WriteNull();
 
-    const std::string& Text() const { return out_; }
-    std::string TakeText() { return std::move(out_); }
+    const std::string& Text() {
+        out_.resize(used_);
+        return out_;
+    }
+    std::string TakeText() {
+        out_.resize(used_);
+        used_ = 0;
+        return std::move(out_);
+    }
 
 private:
     struct Context {
@@ -47,7 +54,21 @@ private:
     void NewLine();
     void Indent();
 
+    // out_ is sized ahead of the text; used_ is how much of it is written.
+    char* Room(size_t n) {
+        if (out_.size() - used_ < n) Grow(n);
+        return out_.data() + used_;
+    }
+    void Grow(size_t n);
+    void Put(char c) {
+        *Room(1) = c;
+        ++used_;
+    }
+    void Put(std::string_view text);
+    void AppendNumberText(double value, int precision);
+
     std::string out_;
+    size_t used_ = 0;
     std::vector<Context> stack_;
     bool pretty_;
     bool done_ = false;
