@@ -28,9 +28,10 @@ class Template;
 // Each frame, Tick runs in this fixed order:
 //   1. the clocks advance (the game clock by the time scale, its step capped);
 //   2. input: queued pointer events are delivered;
-//   3. fixed-rate updates, as many as the game clock owes;
-//   4. Start of every behaviour enabled since the last frame, then Update of every enabled
-//      behaviour, in the order the behaviours were added;
+//   3. Start of every behaviour enabled since the last frame, then the fixed-rate updates the
+//      game clock owes (FixedUpdate);
+//   4. Start of any behaviour enabled since, then Update of every enabled behaviour, in the
+//      order the behaviours were added;
 //   5. routines whose wait is over, in the order they were started;
 //   6. timers that are due, by due time;
 //   7. tweens, in the order they were made;

@@ -263,3 +263,16 @@ TEST_F(TweenTest, PathStartsFromWhereTheNodeIs) {
     EXPECT_NEAR(node.WorldPosition().x, 10, 1e-3);
     EXPECT_NEAR(node.WorldPosition().y, 10, 1e-3);
 }
+
+TEST_F(TweenTest, AThrowingCompletionIsLoggedAndTheFrameGoesOn) {
+    int later = 0;
+    FloatTo(1, 0.25).OnComplete([] { throw std::runtime_error("completion broke"); });
+    auto seq = Tweens::Sequence(Owner(node));
+    seq.AppendCallback([] { throw std::runtime_error("callback broke"); }).AppendCallback([&] { ++later; });
+    LogCapture log;
+    clock.Step();
+    EXPECT_TRUE(log.Contains("completion broke"));
+    EXPECT_TRUE(log.Contains("callback broke"));
+    EXPECT_FLOAT_EQ(value, 1);
+    EXPECT_EQ(later, 1);
+}
