@@ -1,0 +1,3 @@
+#include "app/ClientModules.h"
+
+void ClientModules::Install(Client& client) { client.SetModuleFactory(&ClientModules::Create); }

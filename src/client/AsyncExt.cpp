@@ -1,0 +1,7 @@
+#include "client/AsyncExt.h"
+
+#include "engine/core/Log.h"
+
+void AsyncExt::ReportSecondNext() {
+    Engine::Log::Warning("[AsyncExt] next called a second time; ignored");
+}

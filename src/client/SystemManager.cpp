@@ -1,0 +1,3 @@
+#include "client/SystemManager.h"
+
+SystemManager::SystemManager() : ClientModule("ModSystem") {}

@@ -1,0 +1,3 @@
+#include "platform/AdManager.h"
+
+AdManager::AdManager() : ClientModule("ModAd") {}

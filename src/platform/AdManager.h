@@ -1,0 +1,9 @@
+#pragma once
+
+#include "client/ClientModule.h"
+
+// Ads: splash, interstitial pacing, rewarded videos, banner and native ads.
+class AdManager : public ClientModule {
+public:
+    AdManager();
+};

@@ -1,0 +1,3 @@
+#include "platform/AnalyticsManager.h"
+
+AnalyticsManager::AnalyticsManager() : ClientModule("ModAnalytics") {}

@@ -1,0 +1,3 @@
+#include "platform/IAPManager.h"
+
+IAPManager::IAPManager() : ClientModule("ModIAP") {}

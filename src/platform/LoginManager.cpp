@@ -1,0 +1,3 @@
+#include "platform/LoginManager.h"
+
+LoginManager::LoginManager() : ClientModule("LoginManager") {}

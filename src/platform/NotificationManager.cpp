@@ -1,0 +1,3 @@
+#include "platform/NotificationManager.h"
+
+NotificationManager::NotificationManager() : ClientModule("NotificationManager") {}

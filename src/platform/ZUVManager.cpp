@@ -1,0 +1,3 @@
+#include "platform/ZUVManager.h"
+
+ZUVManager::ZUVManager() : ClientModule("ZUVManager") {}

@@ -1,0 +1,3 @@
+#include "progress/BagManager.h"
+
+BagManager::BagManager() : ClientModule("ModBag") {}

@@ -1,0 +1,3 @@
+#include "progress/BankManager.h"
+
+BankManager::BankManager() : ClientModule("ModBank") {}

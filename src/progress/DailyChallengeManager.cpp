@@ -1,0 +1,3 @@
+#include "progress/DailyChallengeManager.h"
+
+DailyChallengeManager::DailyChallengeManager() : ClientModule("ModDailyChallenge") {}

@@ -1,0 +1,3 @@
+#include "progress/GameDataManager.h"
+
+GameDataManager::GameDataManager() : ClientModule("ModGame") {}

@@ -1,0 +1,3 @@
+#include "progress/IconManager.h"
+
+IconManager::IconManager() : ClientModule("IconManager") {}

@@ -1,0 +1,3 @@
+#include "progress/ItemManager.h"
+
+ItemManager::ItemManager() : ClientModule("ItemManager") {}

@@ -1,0 +1,3 @@
+#include "progress/LevelManager.h"
+
+LevelManager::LevelManager() : ClientModule("ModLevel") {}

@@ -1,0 +1,3 @@
+#include "progress/PlayerManager.h"
+
+PlayerManager::PlayerManager() : ClientModule("ModPlayer") {}

@@ -1,0 +1,3 @@
+#include "progress/ShopManager.h"
+
+ShopManager::ShopManager() : ClientModule("ModShop") {}

@@ -1,0 +1,3 @@
+#include "progress/TaskManager.h"
+
+TaskManager::TaskManager() : ClientModule("ModTask") {}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "client/ClientModule.h"
+
+// Daily tasks, their progress and their rewards.
+class TaskManager : public ClientModule {
+public:
+    TaskManager();
+};

@@ -1,0 +1,3 @@
+#include "progress/ThemeManager.h"
+
+ThemeManager::ThemeManager() : ClientModule("ModTheme") {}
