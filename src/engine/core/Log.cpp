@@ -21,7 +21,7 @@ LogState& State() {
 void Write(Log::Level level, std::string_view line) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (!s.enabled && level != Log::Level::Error) return;
+    if (!s.enabled) return;
     if (s.sink) {
         s.sink(level, line);
         return;

@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-// One line per call. The game switches logging on or off from its configuration; errors are
-// always written, because a silent failure is worse than a noisy one.
+// One line per call. The game switches logging on or off from its configuration; when off,
+// nothing at all is written, errors included.
 class Log {
 public:
     enum class Level { Info, Warning, Error };
