@@ -28,6 +28,7 @@ public:
     // "mm:ss" below an hour, else "hh:mm:ss"; "00:00" for 0.
     static std::string FormatDuration(double seconds);
     static std::string FormatDuration(int64_t seconds);
+    static std::string FormatDuration(int32_t seconds) { return FormatDuration(static_cast<int64_t>(seconds)); }
     // "January" to "December" for 1 to 12; empty otherwise.
     static std::string MonthName(int month);
     // The store's price text with its number multiplied by factor, written with two decimals

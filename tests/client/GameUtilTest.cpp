@@ -24,6 +24,8 @@ TEST(GameUtilTest, FormatDuration) {
     };
     for (const auto& c : cases) EXPECT_EQ(GameUtil::FormatDuration(c.seconds), c.text) << c.seconds;
     EXPECT_EQ(GameUtil::FormatDuration(int64_t{3723}), "01:02:03");
+    EXPECT_EQ(GameUtil::FormatDuration(307), "05:07");
+    EXPECT_EQ(GameUtil::FormatDuration(61.7f), "01:01");
 }
 
 TEST(GameUtilTest, MonthName) {
