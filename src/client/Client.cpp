@@ -52,10 +52,7 @@ bool Client::IsInited() { return Inst != nullptr && Inst->inited_; }
 
 void Client::Log(std::string_view text) { Engine::Log::Info(text); }
 
-void Client::LogError(std::string_view text) {
-    // The log switch silences the client's errors too.
-    if (Engine::Log::IsEnabled()) Engine::Log::Error(text);
-}
+void Client::LogError(std::string_view text) { Engine::Log::Error(text); }
 
 Client::Client() : allModInfo_(JObject::New()) {}
 
