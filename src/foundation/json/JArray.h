@@ -5,6 +5,7 @@
 
 #include "foundation/json/JCollection.h"
 #include "foundation/json/JObject.h"
+#include "foundation/json/JTokenAllocator.h"
 
 // An ordered list of tokens.
 class JArray final : public JCollection {
@@ -69,7 +70,7 @@ public:
     JTokenPtr Copy() const override;
     void Write(JsonWriter& writer) const override;
     std::string ToString() const override;
-    std::vector<JTokenPtr> Children() const override { return items_; }
+    std::vector<JTokenPtr> Children() const override { return {items_.begin(), items_.end()}; }
 
     JArrayPtr AsArray() const override;
     JArrayPtr GetArray() const override;
@@ -113,7 +114,7 @@ public:
         return result;
     }
 
-    using const_iterator = std::vector<JTokenPtr>::const_iterator;
+    using const_iterator = std::vector<JTokenPtr, JTokenAllocator<JTokenPtr>>::const_iterator;
     const_iterator begin() const { return items_.begin(); }
     const_iterator end() const { return items_.end(); }
 
@@ -126,5 +127,5 @@ private:
     void MergeFrom(const JArray& other);
     [[noreturn]] void ThrowRange(long long index) const;
 
-    std::vector<JTokenPtr> items_;
+    std::vector<JTokenPtr, JTokenAllocator<JTokenPtr>> items_;
 };

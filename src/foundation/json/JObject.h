@@ -4,6 +4,7 @@
 
 #include "foundation/json/IToJson.h"
 #include "foundation/json/JCollection.h"
+#include "foundation/json/JTokenAllocator.h"
 
 // Members by unique name, kept in numbered slots: enumeration, printing and Keys follow slot
 // order. A new member takes the most recently vacated slot, otherwise a new slot at the end; a
@@ -150,7 +151,7 @@ private:
     void MergeFrom(const JObject& other);
     const Slot* SlotOf(std::string_view name) const;
 
-    std::vector<Slot> slots_;
+    std::vector<Slot, JTokenAllocator<Slot>> slots_;
     std::vector<int32_t> vacant_;  // vacated slots, reused last-vacated first
     std::vector<int32_t> table_;   // open-addressed name index; empty while the object is small
     int count_ = 0;

@@ -5,6 +5,7 @@
 // Text, held as UTF-8.
 class JString final : public JValue {
 public:
+    JString() : JValue(JType::String) {}
     explicit JString(std::string value) : JValue(JType::String), value_(std::move(value)) {}
     JString(std::string value, std::string name) : JValue(JType::String, std::move(name)), value_(std::move(value)) {}
 
@@ -31,5 +32,7 @@ public:
     size_t GetHashCode() const override;
 
 private:
+    friend class JsonReader;  // reads the text straight into the token
+
     std::string value_;
 };

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr size_t kGrain = 16;
-constexpr size_t kClasses = 16;  // sizes up to 256 bytes; larger ones go to the heap
+constexpr size_t kClasses = 64;  // sizes up to 1 KB; larger ones go to the heap
 constexpr size_t kBlock = 64 * 1024;
 
 struct FreeNode {

@@ -192,9 +192,9 @@ JTokenPtr JsonReader::ReadValue(int depth) {
         case '[': return ReadArray(depth + 1);
         case '"':
         case '\'': {
-            std::string text;
-            ReadString(text);
-            return MakeToken<JString>(std::move(text));
+            auto text = MakeToken<JString>();
+            ReadString(text->value_);
+            return text;
         }
         case 't': ReadLiteral("true"); return MakeToken<JBool>(true);
         case 'f': ReadLiteral("false"); return MakeToken<JBool>(false);
@@ -426,14 +426,16 @@ JTokenPtr JsonReader::ReadNumber() {
     const bool negative = *p_ == '-';
     if (negative) ++p_;
     if (p_ == end_ || !IsDigit(*p_)) Fail("Invalid number", start);
-    uint64_t magnitude = 0;
+    // The digits of the whole and fractional parts, while they fit, for the exact fast paths.
+    uint64_t mantissa = 0;
     int digits = 0;
+    int fractionDigits = 0;
     if (*p_ == '0') {
         ++p_;
         if (p_ < end_ && IsDigit(*p_)) Fail("Invalid number", start);
     } else {
         while (p_ < end_ && IsDigit(*p_)) {
-            if (digits < 19) magnitude = magnitude * 10 + static_cast<uint64_t>(*p_ - '0');
+            if (digits < 19) mantissa = mantissa * 10 + static_cast<uint64_t>(*p_ - '0');
             ++digits;
             ++p_;
         }
@@ -444,10 +446,21 @@ JTokenPtr JsonReader::ReadNumber() {
         isDouble = true;
         ++p_;
         if (p_ == end_ || !IsDigit(*p_)) Fail("Invalid number", start);
-        while (p_ < end_ && IsDigit(*p_)) ++p_;
+        while (p_ < end_ && IsDigit(*p_)) {
+            if (digits < 19) {
+                mantissa = mantissa * 10 + static_cast<uint64_t>(*p_ - '0');
+                ++fractionDigits;
+                if (mantissa != 0) ++digits;
+            } else {
+                digits = 19;
+            }
+            ++p_;
+        }
     }
+    bool hasExponent = false;
     if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
         isDouble = true;
+        hasExponent = true;
         ++p_;
         if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
         if (p_ == end_ || !IsDigit(*p_)) Fail("Invalid number", start);
@@ -455,7 +468,7 @@ JTokenPtr JsonReader::ReadNumber() {
     }
     if (!isDouble) {
         if (digits <= 18) {
-            const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+            const int64_t value = negative ? -static_cast<int64_t>(mantissa) : static_cast<int64_t>(mantissa);
             if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
                 return MakeToken<JInt>(static_cast<int32_t>(value));
             return MakeToken<JLong>(value);
@@ -464,6 +477,15 @@ JTokenPtr JsonReader::ReadNumber() {
         auto result = std::from_chars(start, digitsEnd, value);
         if (result.ec == std::errc() && result.ptr == digitsEnd) return MakeToken<JLong>(value);
         // Beyond 64 bits: kept as the nearest double rather than losing the whole document.
+    }
+    // A plain decimal of at most 15 digits is m / 10^k with both exact doubles, so one division
+    // gives the correctly rounded value (the classic fast path); everything else goes to
+    // from_chars.
+    if (!hasExponent && digits <= 15 && fractionDigits <= 22) {
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        double value = static_cast<double>(mantissa) / kPowers[fractionDigits];
+        return MakeToken<JDouble>(negative ? -value : value);
     }
     double value = 0;
     auto result = std::from_chars(start, p_, value);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <random>
 #include <string>
 
 #include "foundation/json/Json.h"
@@ -30,6 +32,33 @@ TEST(JsonReader, NumbersAreTypedByTheirText) {
     EXPECT_EQ(array->At(6)->AsLong(), INT64_MAX);
     EXPECT_EQ(array->At(7)->AsLong(), INT64_MIN);
     EXPECT_EQ(array->ToString(), "[1,2147483648,1.0,100.0,-2147483648,-2147483649,9223372036854775807,-9223372036854775808]");
+}
+
+// Every decimal must read as the nearest double, whichever way the reader takes to it.
+TEST(JsonReader, DecimalsReadAsTheNearestDouble) {
+    std::mt19937_64 rng(42);
+    std::string text = "[";
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 20000; ++i) {
+        const int whole = static_cast<int>(rng() % 12);
+        const int fraction = 1 + static_cast<int>(rng() % 24);
+        std::string n = (rng() % 2) ? "-" : "";
+        n += whole == 0 ? "0" : std::to_string(1 + rng() % 9);
+        for (int d = 1; d < whole; ++d) n += static_cast<char>('0' + rng() % 10);
+        n += '.';
+        for (int d = 0; d < fraction; ++d) n += static_cast<char>('0' + rng() % 10);
+        if (rng() % 5 == 0) n += "e" + std::to_string(static_cast<int>(rng() % 40) - 20);
+        numbers.push_back(n);
+        text += (i ? "," : "") + n;
+    }
+    text += "]";
+    auto array = JArray::Parse(text);
+    ASSERT_TRUE(array);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        double expected = 0;
+        std::from_chars(numbers[i].data(), numbers[i].data() + numbers[i].size(), expected);
+        ASSERT_EQ(array->At(static_cast<int>(i))->AsDouble(), expected) << numbers[i];
+    }
 }
 
 TEST(JsonReader, IntegersBeyond64BitsReadAsDoubles) {
