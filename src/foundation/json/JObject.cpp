@@ -37,7 +37,7 @@ JObjectPtr JObject::OptParse(std::string_view text, JObjectPtr def) {
 }
 
 int JObject::Find(std::string_view name) const {
-    if (!table_.empty()) return FindHashed(name, HashName(name));
+    if (HasTable()) return FindHashed(name, HashName(name));
     for (size_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
         if (slot.value && slot.name == name) return static_cast<int>(i);
@@ -46,9 +46,10 @@ int JObject::Find(std::string_view name) const {
 }
 
 int JObject::FindHashed(std::string_view name, size_t hash) const {
-    const size_t mask = table_.size() - 1;
+    const std::vector<int32_t>& table = extra_->table;
+    const size_t mask = table.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const int32_t s = table_[i];
+        const int32_t s = table[i];
         if (s < 0) return -1;
         const Slot& slot = slots_[static_cast<size_t>(s)];
         if (slot.hash == hash && slot.name == name) return s;
@@ -61,9 +62,9 @@ const JObject::Slot* JObject::SlotOf(std::string_view name) const {
 }
 
 int JObject::TakeSlot() {
-    if (!vacant_.empty()) {
-        const int s = vacant_.back();
-        vacant_.pop_back();
+    if (extra_ && !extra_->vacant.empty()) {
+        const int s = extra_->vacant.back();
+        extra_->vacant.pop_back();
         return s;
     }
     slots_.emplace_back();
@@ -72,23 +73,23 @@ int JObject::TakeSlot() {
 
 void JObject::Admit(int s) {
     ++count_;
-    if (table_.empty()) {
+    if (!HasTable()) {
         if (count_ > kIndexFrom) BuildIndex(64);
         return;
     }
     Slot& slot = slots_[static_cast<size_t>(s)];
     slot.hash = HashName(slot.name);
-    if (static_cast<size_t>(count_) * 2 > table_.size())
-        BuildIndex(table_.size() * 2);
+    if (static_cast<size_t>(count_) * 2 > extra_->table.size())
+        BuildIndex(extra_->table.size() * 2);
     else
         IndexInsert(s);
 }
 
 void JObject::BuildIndex(size_t tableSize) {
     // Hashes are kept only while an index exists; the first build computes them.
-    const bool hashesKnown = !table_.empty();
+    const bool hashesKnown = HasTable();
     tableSize = std::bit_ceil(std::max<size_t>(tableSize, static_cast<size_t>(count_) * 2));
-    table_.assign(tableSize, -1);
+    EnsureExtra().table.assign(tableSize, -1);
     for (size_t i = 0; i < slots_.size(); ++i) {
         Slot& slot = slots_[i];
         if (!slot.value) continue;
@@ -98,26 +99,28 @@ void JObject::BuildIndex(size_t tableSize) {
 }
 
 void JObject::IndexInsert(int s) {
-    const size_t mask = table_.size() - 1;
+    std::vector<int32_t>& table = extra_->table;
+    const size_t mask = table.size() - 1;
     size_t i = slots_[static_cast<size_t>(s)].hash & mask;
-    while (table_[i] >= 0) i = (i + 1) & mask;
-    table_[i] = s;
+    while (table[i] >= 0) i = (i + 1) & mask;
+    table[i] = s;
 }
 
 void JObject::IndexErase(int s) {
     // Linear probing with backward shift, so lookups never meet a hole inside a probe run.
-    const size_t mask = table_.size() - 1;
+    std::vector<int32_t>& table = extra_->table;
+    const size_t mask = table.size() - 1;
     size_t pos = slots_[static_cast<size_t>(s)].hash & mask;
-    while (table_[pos] != s) pos = (pos + 1) & mask;
-    for (size_t j = (pos + 1) & mask; table_[j] >= 0; j = (j + 1) & mask) {
-        const size_t home = slots_[static_cast<size_t>(table_[j])].hash & mask;
+    while (table[pos] != s) pos = (pos + 1) & mask;
+    for (size_t j = (pos + 1) & mask; table[j] >= 0; j = (j + 1) & mask) {
+        const size_t home = slots_[static_cast<size_t>(table[j])].hash & mask;
         const bool stays = pos <= j ? (pos < home && home <= j) : (pos < home || home <= j);
         if (!stays) {
-            table_[pos] = table_[j];
+            table[pos] = table[j];
             pos = j;
         }
     }
-    table_[pos] = -1;
+    table[pos] = -1;
 }
 
 void JObject::Store(std::string_view name, JTokenPtr value) {
@@ -167,19 +170,18 @@ void JObject::Set(int index, JTokenPtr value) { Set(std::to_string(index), std::
 bool JObject::Remove(std::string_view name) {
     const int s = Find(name);
     if (s < 0) return false;
-    if (!table_.empty()) IndexErase(s);
+    if (HasTable()) IndexErase(s);
     Slot& slot = slots_[static_cast<size_t>(s)];
     slot.value.reset();
     slot.name.clear();
-    vacant_.push_back(s);
+    EnsureExtra().vacant.push_back(s);
     --count_;
     return true;
 }
 
 void JObject::Clear() {
     slots_.clear();
-    vacant_.clear();
-    table_.clear();
+    extra_.reset();
     count_ = 0;
 }
 

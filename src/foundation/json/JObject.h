@@ -152,7 +152,16 @@ private:
     const Slot* SlotOf(std::string_view name) const;
 
     std::vector<Slot, JTokenAllocator<Slot>> slots_;
-    std::vector<int32_t> vacant_;  // vacated slots, reused last-vacated first
-    std::vector<int32_t> table_;   // open-addressed name index; empty while the object is small
+    // Only objects that lose members or grow large need these, so most objects go without.
+    struct Extra {
+        std::vector<int32_t> vacant;  // vacated slots, reused last-vacated first
+        std::vector<int32_t> table;   // open-addressed name index; empty while the object is small
+    };
+    bool HasTable() const { return extra_ && !extra_->table.empty(); }
+    Extra& EnsureExtra() {
+        if (!extra_) extra_ = std::make_unique<Extra>();
+        return *extra_;
+    }
+    std::unique_ptr<Extra> extra_;
     int count_ = 0;
 };
