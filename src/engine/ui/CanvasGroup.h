@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace Engine {
+
+class Node;
+
+// Opacity, interactivity and hit blocking for a node and everything below it. Groups multiply
+// down the tree until one that ignores its parents. A group switched off has no effect.
+class CanvasGroup : public Behaviour {
+public:
+    float Alpha() const { return alpha_; }
+    void SetAlpha(float alpha);
+    // Off: buttons and sliders below do not react (they still take hits).
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool on) { interactable_ = on; }
+    // Off: nothing below takes pointer hits, so presses fall through to what lies behind.
+    bool BlocksRaycasts() const { return blocksRaycasts_; }
+    void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    bool IgnoreParentGroups() const { return ignoreParentGroups_; }
+    void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+
+    // The product of the group alphas at and above a node.
+    static float AlphaAt(const Node& node);
+    static bool HitsAllowedAt(const Node& node);
+    static bool InteractionAllowedAt(const Node& node);
+
+private:
+    float alpha_ = 1;
+    bool interactable_ = true;
+    bool blocksRaycasts_ = true;
+    bool ignoreParentGroups_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,184 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/core/Node.h"
+
+namespace Engine {
+
+void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+Vec2 Image::PreferredSize() const { return sprite_ ? sprite_->Size() : Vec2{}; }
+
+std::optional<Vec2> Image::LocalBounds() const {
+    if (!sprite_) return std::nullopt;
+    return GetNode().RectSize();
+}
+
+void Image::SetNativeSize() {
+    if (sprite_) GetNode().SetRectSize(sprite_->Size());
+}
+
+Vec2 Image::UvAt(Vec2 local, Vec2 min, Vec2 max) const {
+    const auto& a = sprite_->Area();
+    const float tx = max.x > min.x ? (local.x - min.x) / (max.x - min.x) : 0;
+    const float ty = max.y > min.y ? (local.y - min.y) / (max.y - min.y) : 0;
+    return {static_cast<float>(a.x) + tx * static_cast<float>(a.w), static_cast<float>(a.y + a.h) - ty * static_cast<float>(a.h)};
+}
+
+void Image::Draw(Renderer& renderer) {
+    UiRenderer* r = AsUi(renderer);
+    if (!r) return;
+    const Color c = FinalColor();
+    if (c.a <= 0) return;
+    const Node& node = GetNode();
+    Vec2 min = node.RectMin();
+    Vec2 max = min + node.RectSize();
+    if (max.x <= min.x || max.y <= min.y) return;
+    if (r->ClippedOut(CanvasBoundsOf(node))) return;
+    if (preserveAspect_ && sprite_ && type_ != ImageType::Sliced) {
+        const Vec2 s = sprite_->Size();
+        const Vec2 size = max - min;
+        if (s.x > 0 && s.y > 0) {
+            const float k = std::min(size.x / s.x, size.y / s.y);
+            const Vec2 fit = s * k;
+            min = min + (size - fit) * 0.5f;
+            max = min + fit;
+        }
+    }
+    switch (type_) {
+        case ImageType::Simple: DrawSimple(*r, min, max, c); break;
+        case ImageType::Sliced: DrawSliced(*r, min, max, c); break;
+        case ImageType::Filled: DrawFilled(*r, min, max, c); break;
+    }
+}
+
+void Image::DrawSimple(UiRenderer& r, Vec2 min, Vec2 max, Color c) {
+    const Affine& m = GetNode().WorldMatrix();
+    const Texture* tex = sprite_ ? sprite_->GetTexture() : nullptr;
+    std::array<UiVertex, 4> q;
+    const Vec2 local[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+    for (int i = 0; i < 4; ++i) q[static_cast<size_t>(i)] = {m.Apply(local[i]), sprite_ ? UvAt(local[i], min, max) : Vec2{}};
+    r.DrawQuad(tex, q, c);
+}
+
+void Image::DrawSliced(UiRenderer& r, Vec2 min, Vec2 max, Color c) {
+    if (!sprite_ || !sprite_->HasBorder()) {
+        DrawSimple(r, min, max, c);
+        return;
+    }
+    const auto& a = sprite_->Area();
+    const auto& b = sprite_->GetBorder();  // left, top, right, bottom
+    float left = static_cast<float>(b[0]), top = static_cast<float>(b[1]);
+    float right = static_cast<float>(b[2]), bottom = static_cast<float>(b[3]);
+    const Vec2 size = max - min;
+    // A rectangle smaller than the corners shrinks them alike rather than overlapping them.
+    if (left + right > size.x && left + right > 0) {
+        const float k = size.x / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (top + bottom > size.y && top + bottom > 0) {
+        const float k = size.y / (top + bottom);
+        top *= k;
+        bottom *= k;
+    }
+    const float xs[4] = {min.x, min.x + left, max.x - right, max.x};
+    const float ys[4] = {min.y, min.y + bottom, max.y - top, max.y};
+    const float ax = static_cast<float>(a.x), ay = static_cast<float>(a.y);
+    const float aw = static_cast<float>(a.w), ah = static_cast<float>(a.h);
+    const float us[4] = {ax, ax + static_cast<float>(b[0]), ax + aw - static_cast<float>(b[2]), ax + aw};
+    const float vs[4] = {ay + ah, ay + ah - static_cast<float>(b[3]), ay + static_cast<float>(b[1]), ay};
+    const Affine& m = GetNode().WorldMatrix();
+    const Texture* tex = sprite_->GetTexture();
+    for (int row = 0; row < 3; ++row) {
+        if (ys[row + 1] - ys[row] <= 0) continue;
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] - xs[col] <= 0) continue;
+            std::array<UiVertex, 4> q{{
+                {m.Apply(Vec2{xs[col], ys[row]}), {us[col], vs[row]}},
+                {m.Apply(Vec2{xs[col + 1], ys[row]}), {us[col + 1], vs[row]}},
+                {m.Apply(Vec2{xs[col + 1], ys[row + 1]}), {us[col + 1], vs[row + 1]}},
+                {m.Apply(Vec2{xs[col], ys[row + 1]}), {us[col], vs[row + 1]}},
+            }};
+            r.DrawQuad(tex, q, c);
+        }
+    }
+}
+
+void Image::DrawFilled(UiRenderer& r, Vec2 min, Vec2 max, Color c) {
+    if (fillAmount_ <= 0) return;
+    if (fillMethod_ == FillMethod::Radial360) {
+        if (fillAmount_ >= 1)
+            DrawSimple(r, min, max, c);
+        else
+            DrawRadial(r, min, max, c);
+        return;
+    }
+    const Affine& m = GetNode().WorldMatrix();
+    Vec2 lo = min, hi = max;
+    if (fillMethod_ == FillMethod::Horizontal) {
+        const float w = (max.x - min.x) * fillAmount_;
+        if (fillOrigin_ == 1)
+            lo.x = max.x - w;
+        else
+            hi.x = min.x + w;
+    } else {
+        const float h = (max.y - min.y) * fillAmount_;
+        if (fillOrigin_ == 1)
+            lo.y = max.y - h;
+        else
+            hi.y = min.y + h;
+    }
+    const Vec2 local[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+    std::array<UiVertex, 4> q;
+    for (int i = 0; i < 4; ++i) q[static_cast<size_t>(i)] = {m.Apply(local[i]), sprite_ ? UvAt(local[i], min, max) : Vec2{}};
+    r.DrawQuad(sprite_ ? sprite_->GetTexture() : nullptr, q, c);
+}
+
+void Image::DrawRadial(UiRenderer& r, Vec2 min, Vec2 max, Color c) {
+    const Vec2 centre = (min + max) * 0.5f;
+    const Vec2 half = (max - min) * 0.5f;
+    constexpr float pi = std::numbers::pi_v<float>;
+    static const float starts[4] = {-pi / 2, 0, pi / 2, pi};  // bottom, right, top, left
+    const float start = starts[std::clamp(fillOrigin_, 0, 3)];
+    const float dir = fillClockwise_ ? -1.0f : 1.0f;
+    const float sweep = fillAmount_ * 2 * pi;
+
+    auto edgePoint = [&](float angle) {
+        const float dx = std::cos(angle), dy = std::sin(angle);
+        const float tx = std::abs(dx) > 1e-6f ? half.x / std::abs(dx) : 1e30f;
+        const float ty = std::abs(dy) > 1e-6f ? half.y / std::abs(dy) : 1e30f;
+        const float t = std::min(tx, ty);
+        return Vec2{centre.x + dx * t, centre.y + dy * t};
+    };
+    // The rectangle's corners the sweep passes, in the order it passes them.
+    std::vector<std::pair<float, Vec2>> corners;
+    for (Vec2 corner : {min, Vec2{max.x, min.y}, max, Vec2{min.x, max.y}}) {
+        float a = std::atan2(corner.y - centre.y, corner.x - centre.x);
+        float rel = (a - start) * dir;
+        rel = std::fmod(rel, 2 * pi);
+        if (rel < 0) rel += 2 * pi;
+        if (rel > 0 && rel < sweep) corners.emplace_back(rel, corner);
+    }
+    std::sort(corners.begin(), corners.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<Vec2> rim{edgePoint(start)};
+    for (const auto& k : corners) rim.push_back(k.second);
+    rim.push_back(edgePoint(start + dir * sweep));
+
+    const Affine& m = GetNode().WorldMatrix();
+    auto vertex = [&](Vec2 p) { return UiVertex{m.Apply(p), sprite_ ? UvAt(p, min, max) : Vec2{}}; };
+    std::vector<UiVertex> tris;
+    tris.reserve((rim.size() - 1) * 3);
+    for (size_t i = 0; i + 1 < rim.size(); ++i) {
+        tris.push_back(vertex(centre));
+        tris.push_back(vertex(rim[i]));
+        tris.push_back(vertex(rim[i + 1]));
+    }
+    r.DrawTriangles(sprite_ ? sprite_->GetTexture() : nullptr, tris, c);
+}
+
+}  // namespace Engine

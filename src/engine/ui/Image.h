@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
+
+namespace Engine {
+
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+// A sprite (or, without one, a plain colour) over the node's rectangle.
+//   Simple  the whole sprite stretched over the rectangle (or fitted, keeping its aspect);
+//   Sliced  nine-slice: the corners keep their size, edges and middle stretch;
+//   Filled  only a share of the sprite shows: from the left (origin 0) or right (1), from the
+//           bottom (0) or top (1), or swept around the centre starting at the bottom (0), right
+//           (1), top (2) or left (3), clockwise unless told otherwise.
+class Image : public Graphic {
+public:
+    Image() : Graphic(true) {}
+
+    const SpriteRef& GetSprite() const { return sprite_; }
+    void SetSprite(SpriteRef sprite) { sprite_ = std::move(sprite); }
+
+    ImageType Type() const { return type_; }
+    void SetType(ImageType t) { type_ = t; }
+    FillMethod GetFillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+    int FillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
+    bool FillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool cw) { fillClockwise_ = cw; }
+    bool PreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+
+    // The node takes the sprite's size.
+    void SetNativeSize();
+    // The sprite's size; zero without a sprite.
+    Vec2 PreferredSize() const;
+
+    void Draw(Renderer& renderer) override;
+    // The rectangle it covers, when it has a sprite to show.
+    std::optional<Vec2> LocalBounds() const override;
+
+private:
+    void DrawSimple(UiRenderer& r, Vec2 min, Vec2 max, Color c);
+    void DrawSliced(UiRenderer& r, Vec2 min, Vec2 max, Color c);
+    void DrawFilled(UiRenderer& r, Vec2 min, Vec2 max, Color c);
+    void DrawRadial(UiRenderer& r, Vec2 min, Vec2 max, Color c);
+    // The texture pixel shown at a local point of the rectangle min..max.
+    Vec2 UvAt(Vec2 local, Vec2 min, Vec2 max) const;
+
+    SpriteRef sprite_;
+    ImageType type_ = ImageType::Simple;
+    FillMethod fillMethod_ = FillMethod::Horizontal;
+    int fillOrigin_ = 0;
+    float fillAmount_ = 1;
+    bool fillClockwise_ = true;
+    bool preserveAspect_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,99 @@
+#include "engine/ui/Slider.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+
+namespace Engine {
+
+Slider::Slider() { HandlePointerEvents(PointerDown | PointerUp | PointerBeginDrag | PointerDrag | PointerCancel); }
+
+void Slider::SetValue(float value) {
+    value_ = std::clamp(value, 0.0f, 1.0f);
+    Refresh();
+}
+
+void Slider::SetDirection(SliderDirection d) {
+    direction_ = d;
+    Refresh();
+}
+
+void Slider::SetFillRect(Node* node) {
+    fill_ = NodeHandle(node);
+    Refresh();
+}
+
+void Slider::SetHandleRect(Node* node) {
+    handle_ = NodeHandle(node);
+    Refresh();
+}
+
+void Slider::Refresh() {
+    const float v = Reversed() ? 1 - value_ : value_;
+    if (Node* fill = fill_.Get()) {
+        Vec2 min{0, 0}, max{1, 1};
+        if (Horizontal()) {
+            if (Reversed())
+                min.x = v;
+            else
+                max.x = v;
+        } else {
+            if (Reversed())
+                min.y = v;
+            else
+                max.y = v;
+        }
+        fill->SetAnchors(min, max);
+    }
+    if (Node* handle = handle_.Get()) {
+        Vec2 min = handle->AnchorMin(), max = handle->AnchorMax();
+        if (Horizontal()) {
+            min = {v, 0};
+            max = {v, 1};
+        } else {
+            min = {0, v};
+            max = {1, v};
+        }
+        handle->SetAnchors(min, max);
+    }
+}
+
+float Slider::ValueAt(Vec2 p) const {
+    // The track is the rectangle the handle or the fill moves in.
+    const Node* track = &GetNode();
+    if (Node* h = handle_.Get(); h && h->Parent())
+        track = h->Parent();
+    else if (Node* f = fill_.Get(); f && f->Parent())
+        track = f->Parent();
+    auto local = track->WorldToLocal({p, 0});
+    if (!local) return value_;
+    const Vec2 min = track->RectMin();
+    const Vec2 size = track->RectSize();
+    float t = Horizontal() ? (size.x > 0 ? (local->x - min.x) / size.x : 0) : (size.y > 0 ? (local->y - min.y) / size.y : 0);
+    t = std::clamp(t, 0.0f, 1.0f);
+    return Reversed() ? 1 - t : t;
+}
+
+void Slider::SetFromPointer(Vec2 p) {
+    if (!IsInteractable()) return;
+    const float v = ValueAt(p);
+    if (v == value_) return;
+    value_ = v;
+    Refresh();
+    changed_.Emit(value_);
+}
+
+void Slider::OnPointerDown(const PointerEvent& e) {
+    SetPressed(true);
+    SetFromPointer(e.position);
+}
+
+void Slider::OnPointerUp(const PointerEvent&) { SetPressed(false); }
+
+void Slider::OnBeginDrag(const PointerEvent& e) { SetFromPointer(e.position); }
+
+void Slider::OnDrag(const PointerEvent& e) { SetFromPointer(e.position); }
+
+void Slider::OnPointerCancel(const PointerEvent&) { SetPressed(false); }
+
+}  // namespace Engine

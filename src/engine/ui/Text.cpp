@@ -1,0 +1,62 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/Node.h"
+
+namespace Engine {
+
+namespace {
+
+bool SameSettings(const TextLayout::Settings& a, const TextLayout::Settings& b) {
+    return a.fontSize == b.fontSize && a.alignment == b.alignment && a.wrap == b.wrap && a.richText == b.richText &&
+           a.lineSpacing == b.lineSpacing && a.width == b.width;
+}
+
+}  // namespace
+
+const TextLayout& Text::LayoutFor(float width, bool wrap) const {
+    TextLayout::Settings s;
+    s.fontSize = fontSize_;
+    s.alignment = alignment_;
+    s.wrap = wrap;
+    s.richText = richText_;
+    s.lineSpacing = lineSpacing_;
+    s.width = wrap ? width : 0;
+    const FontMetrics* metrics = &FontMetrics::Current();
+    Cache& c = wrap ? cache_ : unwrapped_;
+    if (!c.valid || c.metrics != metrics || c.text != text_ || !SameSettings(c.settings, s)) {
+        c.layout = TextLayout::Build(text_, s, *metrics);
+        c.text = text_;
+        c.settings = s;
+        c.metrics = metrics;
+        c.valid = true;
+    }
+    return c.layout;
+}
+
+const TextLayout& Text::Layout() const { return LayoutFor(GetNode().RectSize().x, wrap_); }
+
+float Text::PreferredWidth() const { return LayoutFor(0, false).Width(); }
+
+float Text::PreferredHeight() const { return Layout().Height(); }
+
+void Text::Draw(Renderer& renderer) {
+    UiRenderer* r = AsUi(renderer);
+    if (!r || text_.empty()) return;
+    const Color c = FinalColor();
+    if (c.a <= 0) return;
+    const Node& node = GetNode();
+    const TextLayout& layout = Layout();
+    const Vec2 min = node.RectMin();
+    const Vec2 size = node.RectSize();
+    const Affine& m = node.WorldMatrix();
+    for (size_t li = 0; li < layout.Lines().size(); ++li) {
+        const auto& line = layout.Lines()[li];
+        for (size_t ri = 0; ri < line.runs.size(); ++ri) {
+            const auto& run = line.runs[ri];
+            if (run.text.empty()) continue;
+            r->DrawText(run.text, run.size, layout.RunOrigin(li, ri, min, size), run.width, m, c);
+        }
+    }
+}
+
+}  // namespace Engine

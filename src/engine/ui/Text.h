@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace Engine {
+
+// A text in the node's rectangle: size in canvas units, one of nine alignments, wrapping,
+// "<size=N>" markup and line breaks (see TextLayout). Texts do not take pointer hits unless
+// told to, so a label never hides the button behind it.
+class Text : public Graphic {
+public:
+    Text() : Graphic(false) {}
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size > 0 ? size : fontSize_; }
+    TextAnchor Alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool on) { wrap_ = on; }
+    bool RichText() const { return richText_; }
+    void SetRichText(bool on) { richText_ = on; }
+    float LineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float s) { lineSpacing_ = s > 0 ? s : 1; }
+
+    // The lines as they are drawn at the node's present width.
+    const TextLayout& Layout() const;
+    // The size the text wants: its widest line unwrapped, and its height at the present width.
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+
+    void Draw(Renderer& renderer) override;
+
+private:
+    const TextLayout& LayoutFor(float width, bool wrap) const;
+
+    std::string text_;
+    float fontSize_ = 32;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool wrap_ = true;
+    bool richText_ = true;
+    float lineSpacing_ = 1;
+
+    struct Cache {
+        std::string text;
+        TextLayout::Settings settings;
+        const FontMetrics* metrics = nullptr;
+        TextLayout layout;
+        bool valid = false;
+    };
+    mutable Cache cache_;
+    mutable Cache unwrapped_;
+};
+
+}  // namespace Engine
