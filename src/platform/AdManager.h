@@ -6,4 +6,10 @@
 class AdManager : public ClientModule {
 public:
     AdManager();
+
+    // Switches ads off for good.
+    void RemoveAds();
+
+private:
+    bool isRemoveAd_ = false;
 };

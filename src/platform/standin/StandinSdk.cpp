@@ -1,0 +1,413 @@
+#include "platform/standin/StandinSdk.h"
+
+#include <utility>
+
+#include "foundation/json/JArray.h"
+#include "foundation/json/JObject.h"
+#include "platform/SdkInbox.h"
+
+namespace {
+
+std::filesystem::path OrDefault(const std::string& path, const std::filesystem::path& folder, std::string_view name) {
+    if (!path.empty()) return path;
+    if (folder.empty()) return {};
+    return folder / std::string(name);
+}
+
+std::shared_ptr<JToken> Text(std::string_view text) { return JToken::Create(text); }
+std::shared_ptr<JToken> Number(int32_t n) { return JToken::Create(n); }
+std::shared_ptr<JToken> Redacted() { return JToken::Create(StandinTrace::Redacted); }
+
+// A JSON argument as the trace shows it: the object, or null when it is none.
+std::shared_ptr<JToken> Json(std::string_view text) {
+    auto json = JObject::OptParse(text, nullptr);
+    return json ? std::static_pointer_cast<JToken>(json) : JToken::Create(nullptr);
+}
+
+std::string Status(bool ok) {
+    auto json = JObject::New();
+    json->Set("Status", ok);
+    return json->ToString();
+}
+
+std::string StoreIdOf(std::string_view productText) {
+    return JObject::OptParse(productText)->OptString("storeID", "");
+}
+
+}  // namespace
+
+StandinSdk::StandinSdk(SdkInbox& inbox, StandinScenario scenario, Options options)
+    : inbox_(inbox),
+      scenario_(std::move(scenario)),
+      trace_(options.traceFile),
+      owned_(OrDefault(scenario_.stateFile, options.dataFolder, "StandinState.json")),
+      cloud_(OrDefault(scenario_.cloudFolder, options.dataFolder, "StandinCloud")) {
+    for (const auto& id : scenario_.owned) {
+        const auto* product = ProductOf(id);
+        owned_.Add(id, product != nullptr ? product->type : 1);
+    }
+}
+
+StandinSdk::~StandinSdk() { trace_.Flush(); }
+
+void StandinSdk::Call(std::string_view method, std::initializer_list<std::shared_ptr<JToken>> args,
+                      std::shared_ptr<JToken> result) {
+    auto list = JArray::New();
+    for (const auto& a : args) list->Add(a);
+    trace_.Call(now_, method, list, std::move(result));
+}
+
+const StandinScenario::Product* StandinSdk::ProductOf(std::string_view storeId) const {
+    auto it = scenario_.products.find(storeId);
+    return it == scenario_.products.end() ? nullptr : &it->second;
+}
+
+void StandinSdk::AddCallback(Steps& steps, int32_t id, double offset, std::string content) {
+    // -1: the game gave no callback for this slot and waits for nothing.
+    if (id < 0) return;
+    steps.push_back({Step::Kind::Callback, offset, std::to_string(id), std::move(content)});
+}
+
+void StandinSdk::AddEvent(Steps& steps, std::string name, double offset, std::string content) {
+    steps.push_back({Step::Kind::Event, offset, std::move(name), std::move(content)});
+}
+
+void StandinSdk::Answer(std::string_view faultKey, Steps steps) {
+    double delay = scenario_.delay;
+    const StandinScenario::Fault* fault = scenario_.FaultOf(faultKey);
+    if (fault != nullptr) {
+        auto details = JObject::New();
+        details->Set("of", faultKey);
+        using K = StandinScenario::FaultKind;
+        switch (fault->kind) {
+            case K::NoAnswer:
+                details->Set("kind", "none");
+                trace_.Note(now_, "fault", details);
+                return;
+            case K::Late:
+                details->Set("kind", "late");
+                delay = fault->delay;
+                break;
+            case K::Duplicate: {
+                details->Set("kind", "duplicate");
+                Steps doubled;
+                for (const auto& s : steps) {
+                    doubled.push_back(s);
+                    if (s.kind == Step::Kind::Event || s.kind == Step::Kind::Callback) doubled.push_back(s);
+                }
+                steps = std::move(doubled);
+                break;
+            }
+            case K::Malformed:
+                details->Set("kind", "malformed");
+                for (auto& s : steps) {
+                    if (s.kind != Step::Kind::Event && s.kind != Step::Kind::Callback) continue;
+                    switch (fault->form) {
+                        case StandinScenario::MalformedForm::Cut:
+                            s.content = s.content.size() < 2 ? "{" : s.content.substr(0, s.content.size() / 2);
+                            break;
+                        case StandinScenario::MalformedForm::NoBar: s.noBar = true; break;
+                        case StandinScenario::MalformedForm::BadId: s.head = "x" + s.head; break;
+                    }
+                }
+                break;
+        }
+        trace_.Note(now_, "fault", details);
+    }
+    for (auto& s : steps) queue_.emplace(std::make_pair(now_ + delay + s.offset, nextSequence_++), std::move(s));
+}
+
+void StandinSdk::Release(const Step& step) {
+    switch (step.kind) {
+        case Step::Kind::Pause:
+        case Step::Kind::Resume: {
+            const bool paused = step.kind == Step::Kind::Pause;
+            trace_.Note(now_, paused ? "pause" : "resume");
+            if (lifecycle_) lifecycle_(paused);
+            return;
+        }
+        case Step::Kind::Event:
+        case Step::Kind::Callback: break;
+    }
+    const bool event = step.kind == Step::Kind::Event;
+    std::string text = step.noBar ? step.head : step.head + "|" + step.content;
+    trace_.Message(now_, event, step.head, step.noBar ? std::string_view() : std::string_view(step.content));
+    if (event)
+        inbox_.PostEvent(std::move(text));
+    else
+        inbox_.PostCallback(std::move(text));
+}
+
+void StandinSdk::Advance(double unscaledNow) {
+    if (unscaledNow > now_) now_ = unscaledNow;
+    while (!queue_.empty() && queue_.begin()->first.first <= now_) {
+        Step step = std::move(queue_.begin()->second);
+        queue_.erase(queue_.begin());
+        Release(step);
+    }
+    if (trace_.Dirty() && now_ - lastFlush_ >= 1.0) {
+        trace_.Flush();
+        lastFlush_ = now_;
+    }
+}
+
+void StandinSdk::SetCallback(const ZUVBridgeProxy&) { Call("setCallback", {}); }
+
+void StandinSdk::Init(int32_t id) {
+    Call("init", {Number(id)});
+    auto answer = JObject::New();
+    answer->Set("Config", scenario_.config ? scenario_.config->Copy() : JObject::New());
+    Steps steps;
+    AddCallback(steps, id, 0, answer->ToString());
+    Answer("init", std::move(steps));
+    if (scenario_.configUpdate) {
+        Steps update;
+        AddEvent(update, "Config.Update", scenario_.configUpdateDelay, scenario_.configUpdate->ToString());
+        Answer("Config.Update", std::move(update));
+    }
+    if (scenario_.splashDelay) {
+        Steps splash;
+        AddEvent(splash, "Ad.Splash", *scenario_.splashDelay, "{}");
+        Answer("Ad.Splash", std::move(splash));
+    }
+}
+
+void StandinSdk::ReportEvent(std::string_view eventName, std::string_view parameters) {
+    Call("reportEvent", {Text(eventName), Json(parameters)});
+}
+
+void StandinSdk::UpdatePrice(std::string_view products) {
+    Call("updatePrice", {Json(products)});
+    auto asked = JObject::OptParse(products);
+    auto prices = JObject::New();
+    for (const std::string& id : asked->Keys())
+        if (const auto* product = ProductOf(id)) prices->Set(id, product->price);
+    Steps steps;
+    AddEvent(steps, "IAP.Update", 0, prices->ToString());
+    Answer("updatePrice", std::move(steps));
+}
+
+void StandinSdk::UpdateAdsConfig(std::string_view config) { Call("updateAdsConfig", {Json(config)}); }
+
+void StandinSdk::Purchases(std::string_view product, int32_t id) {
+    const std::string storeId = StoreIdOf(product);
+    const auto* entry = ProductOf(storeId);
+    using P = StandinScenario::PurchaseOutcome;
+    const P outcome = entry != nullptr ? entry->outcome : P::Failed;
+    static constexpr const char* Names[] = {"paid", "cancelled", "failed", "none"};
+    Call("purchases", {Json(product), Number(id)}, Text(Names[static_cast<int>(outcome)]));
+    Steps steps;
+    switch (outcome) {
+        case P::Paid: {
+            const int32_t type = JObject::OptParse(product)->OptInt("type", entry->type);
+            unconsumed_.insert(storeId);
+            owned_.Add(storeId, type);
+            auto order = JObject::New();
+            order->Set("storeID", storeId);
+            order->Set("orderId", "standin-" + std::to_string(++orderCount_));
+            AddCallback(steps, id, 0, order->ToString());
+            break;
+        }
+        case P::Cancelled:
+        case P::Failed: AddCallback(steps, id, 0, ""); break;
+        case P::NoAnswer: return;
+    }
+    Answer("purchases", std::move(steps));
+}
+
+void StandinSdk::Consumable(std::string_view product, int32_t id) {
+    const std::string storeId = StoreIdOf(product);
+    const auto* entry = ProductOf(storeId);
+    bool done = false;
+    if (entry != nullptr && entry->consume) {
+        auto it = unconsumed_.find(storeId);
+        if (it != unconsumed_.end()) {
+            unconsumed_.erase(it);
+            done = true;
+        } else {
+            done = owned_.Owns(storeId);
+        }
+    }
+    Call("consumable", {Json(product), Number(id)}, JToken::Create(done));
+    auto answer = JObject::New();
+    answer->Set("storeID", storeId);
+    Steps steps;
+    AddCallback(steps, id, 0, done ? answer->ToString() : "");
+    Answer("consumable", std::move(steps));
+}
+
+void StandinSdk::QueryPurchases(std::string_view query, int32_t id) {
+    Call("queryPurchases", {Json(query), Number(id)});
+    const int32_t type = JObject::OptParse(query)->OptInt("type", -1);
+    auto answer = JObject::New();
+    answer->Set("Result", JToken::Create(owned_.OfType(type)));
+    Steps steps;
+    AddCallback(steps, id, 0, answer->ToString());
+    Answer("queryPurchases", std::move(steps));
+}
+
+void StandinSdk::CheckSubscription(std::string_view product, int32_t id) {
+    Call("checkSubscription", {Json(product), Number(id)});
+    const std::string storeId = StoreIdOf(product);
+    auto running = [this](const std::string& ownedId) {
+        const auto* entry = ProductOf(ownedId);
+        return entry == nullptr || entry->active;
+    };
+    std::vector<std::string> active;
+    for (const auto& ownedId : owned_.OfType(2))
+        if (running(ownedId)) active.push_back(ownedId);
+    auto answer = JObject::New();
+    answer->Set("IsAvailable", owned_.Owns(storeId) && running(storeId));
+    answer->Set("Result", JToken::Create(active));
+    Steps steps;
+    AddCallback(steps, id, 0, answer->ToString());
+    Answer("checkSubscription", std::move(steps));
+}
+
+void StandinSdk::ShowBannerAds(std::string_view placement, int32_t startId, int32_t finishId, int32_t clickId) {
+    Call("showBannerAds", {Text(placement), Number(startId), Number(finishId), Number(clickId)});
+    if (!scenario_.bannerShows) return;
+    Steps steps;
+    AddCallback(steps, startId, 0, "{}");
+    AddEvent(steps, "Ad.Banner", 0, "{}");
+    Answer("showBannerAds", std::move(steps));
+}
+
+void StandinSdk::ShowFullScreenAd(std::string_view method, const StandinScenario::Ad& ad, bool video,
+                                  int32_t startId, int32_t finishId, int32_t clickId) {
+    using A = StandinScenario::AdOutcome;
+    Steps steps;
+    if (!ad.ready || ad.outcome == A::NoStart) {
+        AddCallback(steps, startId, 0, "");
+        Answer(method, std::move(steps));
+        return;
+    }
+    if (ad.outcome == A::NoAnswer) {
+        auto details = JObject::New();
+        details->Set("of", method);
+        trace_.Note(now_, "no answer", details);
+        return;
+    }
+    const double end = scenario_.adDuration;
+    AddEvent(steps, "Ad.Start", 0, "{}");
+    AddCallback(steps, startId, 0, "{}");
+    if (scenario_.pauseDuringAds) steps.push_back({Step::Kind::Pause, 0, {}, {}});
+    if (ad.click) AddCallback(steps, clickId, end / 2, "{}");
+    if (scenario_.pauseDuringAds) steps.push_back({Step::Kind::Resume, end, {}, {}});
+    AddEvent(steps, "Ad.End", end, "{}");
+    AddCallback(steps, finishId, end, video ? Status(ad.outcome == A::Finish) : "{}");
+    Answer(method, std::move(steps));
+}
+
+void StandinSdk::ShowInterAds(std::string_view placement, int32_t startId, int32_t finishId, int32_t clickId) {
+    Call("showInterAds", {Text(placement), Number(startId), Number(finishId), Number(clickId)});
+    ShowFullScreenAd("showInterAds", scenario_.inter, false, startId, finishId, clickId);
+}
+
+void StandinSdk::ShowVideoAds(std::string_view placement, int32_t startId, int32_t finishId, int32_t clickId) {
+    Call("showVideoAds", {Text(placement), Number(startId), Number(finishId), Number(clickId)});
+    ShowFullScreenAd("showVideoAds", scenario_.video, true, startId, finishId, clickId);
+}
+
+void StandinSdk::HideBannerAds() { Call("hideBannerAds", {}); }
+void StandinSdk::HideNativeAds() { Call("hideNativeAds", {}); }
+void StandinSdk::HideFloatAds() { Call("hideFloatAds", {}); }
+void StandinSdk::HideBoxAds() { Call("hideBoxAds", {}); }
+
+bool StandinSdk::IsInterAdsReady(std::string_view placement) {
+    Call("isInterAdsReady", {Text(placement)}, JToken::Create(scenario_.inter.ready));
+    return scenario_.inter.ready;
+}
+
+bool StandinSdk::IsVideoAdsReady(std::string_view placement) {
+    Call("isVideoAdsReady", {Text(placement)}, JToken::Create(scenario_.video.ready));
+    return scenario_.video.ready;
+}
+
+std::optional<std::string> StandinSdk::GetConfig(std::string_view key) {
+    auto it = scenario_.getConfig.find(key);
+    std::optional<std::string> value;
+    if (it != scenario_.getConfig.end()) value = it->second;
+    Call("getConfig", {Text(key)}, value ? Text(*value) : JToken::Create(nullptr));
+    return value;
+}
+
+void StandinSdk::Vibrator(int32_t durationMs, int32_t amplitude) {
+    Call("vibrator", {Number(durationMs), Number(amplitude)});
+}
+
+void StandinSdk::LocalNotification(std::string_view title, std::string_view content, int64_t fireUnixMillis,
+                                   bool repeat) {
+    Call("localNotification", {Text(title), Text(content), JToken::Create(fireUnixMillis), JToken::Create(repeat)});
+}
+
+void StandinSdk::CleanNotification() { Call("cleanNotification", {}); }
+void StandinSdk::OpenWifiSetting() { Call("openWifiSetting", {}); }
+
+std::string StandinSdk::GetChannelName() {
+    Call("getChannelName", {}, Text(scenario_.channel));
+    return scenario_.channel;
+}
+
+void StandinSdk::Review() { Call("review", {}); }
+void StandinSdk::InitLeaderboard() { Call("initLeaderboard", {}); }
+void StandinSdk::Exit() { Call("exit", {}); }
+
+void StandinSdk::SignIn(std::string_view accountKind, int32_t id) {
+    Call("signIn", {Text(accountKind), Number(id)});
+    using O = StandinScenario::Outcome;
+    if (scenario_.signIn == O::NoAnswer) return;
+    auto answer = JObject::New();
+    answer->Set("Status", scenario_.signIn == O::Success);
+    if (scenario_.signIn == O::Success) {
+        answer->Set("UserID", scenario_.userId);
+        answer->Set("Email", scenario_.email);
+        answer->Set("Name", scenario_.name);
+    }
+    Steps steps;
+    AddCallback(steps, id, 0, answer->ToString());
+    Answer("signIn", std::move(steps));
+}
+
+void StandinSdk::SignOut(int32_t id) {
+    Call("signOut", {Number(id)});
+    using O = StandinScenario::Outcome;
+    if (scenario_.signOut == O::NoAnswer) return;
+    Steps steps;
+    AddCallback(steps, id, 0, Status(scenario_.signOut == O::Success));
+    Answer("signOut", std::move(steps));
+}
+
+void StandinSdk::GetCloudFileUrl(std::string_view fileKey, int32_t id) {
+    Call("getCloudFileUrl", {Redacted(), Number(id)});
+    auto answer = JObject::New();
+    answer->Set("Url", cloud_.Url(fileKey));
+    Steps steps;
+    AddCallback(steps, id, 0, answer->ToString());
+    Answer("getCloudFileUrl", std::move(steps));
+}
+
+void StandinSdk::GetCloudFileMetadata(std::string_view fileKey, int32_t id) {
+    Call("getCloudFileMetadata", {Redacted(), Number(id)});
+    auto meta = cloud_.Metadata(fileKey);
+    Steps steps;
+    AddCallback(steps, id, 0, meta ? meta->ToString() : "");
+    Answer("getCloudFileMetadata", std::move(steps));
+}
+
+void StandinSdk::UploadCloudFile(std::string_view fileKey, std::string_view filePath, std::string_view metadata,
+                                 int32_t id) {
+    Call("uploadCloudFile", {Redacted(), Redacted(), Json(metadata), Number(id)});
+    const bool ok = cloud_.Upload(fileKey, std::filesystem::path(std::string(filePath)), metadata);
+    Steps steps;
+    AddCallback(steps, id, 0, Status(ok));
+    Answer("uploadCloudFile", std::move(steps));
+}
+
+void StandinSdk::DeleteCloudFile(std::string_view fileKey, int32_t id) {
+    Call("deleteCloudFile", {Redacted(), Number(id)});
+    const bool ok = cloud_.Delete(fileKey);
+    Steps steps;
+    AddCallback(steps, id, 0, Status(ok));
+    Answer("deleteCloudFile", std::move(steps));
+}

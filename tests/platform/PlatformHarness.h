@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/SdkSetup.h"
+#include "client/Client.h"
+#include "engine/core/TestClock.h"
+#include "engine/core/World.h"
+#include "foundation/json/JObject.h"
+#include "platform/standin/StandinSdk.h"
+
+// A fresh data folder of its own under the system's temporary folder, removed at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The game's client with every module, started through the stand-in SDK as the desktop build
+// starts it: a world stepped by a test clock, a set wall clock, the encrypted settings and the
+// stand-in's files in a temporary data folder.
+class PlatformHarness {
+public:
+    static constexpr int64_t StartUnix = 1718000000;  // 2024-06-10 06:13:20 UTC
+
+    // scenario: JSON text over the default scenario; empty for the default itself.
+    explicit PlatformHarness(std::string scenario = {});
+    ~PlatformHarness();
+
+    Client& client() { return *client_; }
+    Engine::World& world() { return *world_; }
+    Engine::TestClock& clock() { return *clock_; }
+    StandinSdk& sdk() { return setup_->Standin(); }
+    const std::filesystem::path& DataFolder() const { return data_.Path(); }
+    std::filesystem::path TracePath() const { return data_.Path() / "trace.jsonl"; }
+
+    // PreLoad, half a second of frames, then InitStart.
+    void BeginStartUp();
+    // BeginStartUp, then frames until start-up is done; false when it never was.
+    bool StartUp(int maxFrames = 1200);
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 1200);
+
+    // The trace as objects, and the calls of one method among them.
+    std::vector<std::shared_ptr<JObject>> Trace();
+    std::vector<std::shared_ptr<JObject>> Calls(std::string_view method);
+
+    std::vector<float> progress;
+    int doneCalls = 0;
+
+private:
+    TempFolder data_;
+    std::unique_ptr<Engine::World> world_;
+    std::unique_ptr<Engine::TestClock> clock_;
+    std::unique_ptr<SdkSetup> setup_;
+    Client* client_ = nullptr;
+    bool logWasEnabled_ = true;
+};
