@@ -204,6 +204,8 @@ void StandinSdk::Purchases(std::string_view product, int32_t id) {
             owned_.Add(storeId, type);
             auto order = JObject::New();
             order->Set("storeID", storeId);
+            // Echoed as a store does, so a name holding "|" travels through the bridge.
+            order->Set("name", JObject::OptParse(product)->OptString("name", ""));
             order->Set("orderId", "standin-" + std::to_string(++orderCount_));
             AddCallback(steps, id, 0, order->ToString());
             break;
