@@ -1,3 +1,342 @@
 #include "progress/GameDataManager.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "client/Client.h"
+#include "engine/core/Log.h"
+#include "foundation/json/JArray.h"
+#include "foundation/json/JObject.h"
+#include "progress/LevelManager.h"
+#include "progress/PileRecordJson.h"
+#include "rules/BoardState.h"
+#include "rules/DeckParse.h"
+
+namespace {
+
+constexpr int StatsSlots = 6;
+constexpr int DrawStepId = -99;
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.emplace_back(text.substr(start));
+            return parts;
+        }
+        parts.emplace_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+int ClampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
+bool IsCardId(int id) { return id >= 1 && id <= DeckParse::DeckSize; }
+
+bool IsTableauId(int id) {
+    return std::find(BoardState::TableauIds.begin(), BoardState::TableauIds.end(), id) != BoardState::TableauIds.end();
+}
+
+bool IsPileId(int id) {
+    return id == BoardState::StockId || id == BoardState::WasteId || IsTableauId(id) ||
+           std::find(BoardState::FoundationIds.begin(), BoardState::FoundationIds.end(), id) !=
+               BoardState::FoundationIds.end();
+}
+
+// A view the table has: a card or a pile root.
+bool IsViewId(int id) { return IsCardId(id) || IsPileId(id); }
+
+bool IsKnownStep(const StepRecord& step) {
+    if (step.IsDraw()) return step.parentID >= 1 && step.parentID <= 3;
+    if (step.IsRecycle()) return true;
+    return IsCardId(step.id) && IsViewId(step.bestPlaceId) && IsViewId(step.parentID);
+}
+
+LevelManager* Level() { return Client::Inst != nullptr ? Client::Inst->Level : nullptr; }
+
+}  // namespace
+
 GameDataManager::GameDataManager() : ClientModule("ModGame") {}
+
+void GameDataManager::InitInfo(const std::shared_ptr<JObject>& allModInfo, Done done) {
+    const JObjectPtr info = allModInfo ? allModInfo->OptObject(Name()) : JObject::New();
+    ReadInfo(*info);
+    CheckCurrentDeal();
+    RepairBoardSnapshot();
+    CheckBoardSnapshot();
+    CheckStepLog();
+    if (LetterSizeInUse() != LetterSize)
+        Engine::Log::Warning("[ModGame] Letter size " + std::to_string(LetterSize) + " is out of range; cards use " +
+                             std::to_string(LetterSizeInUse()));
+    ClientModule::InitInfo(allModInfo, std::move(done));
+}
+
+void GameDataManager::ReadInfo(const JObject& info) {
+    IsEffectSet = info.OptBool("IsEffectSet", IsEffectSet);
+    IsLeftHandSet = info.OptBool("IsLeftHandSet", IsLeftHandSet);
+    IsAutoMoveSet = info.OptBool("IsAutoMoveSet", IsAutoMoveSet);
+    IsShowScoreSet = info.OptBool("IsShowScoreSet", IsShowScoreSet);
+    IsShowTimeMovesSet = info.OptBool("IsShowTimeMovesSet", IsShowTimeMovesSet);
+    IsMagicWandSet = info.OptBool("IsMagicWandSet", IsMagicWandSet);
+    IsAutoTapMoveSet = info.OptBool("IsAutoTapMoveSet", IsAutoTapMoveSet);
+    IsAutoHintSet = info.OptBool("IsAutoHintSet", IsAutoHintSet);
+    IsOneCardSet = info.OptBool("IsOneCardSet", IsOneCardSet);
+    IsNeeShowGuide = info.OptBool("IsNeeShowGuide", IsNeeShowGuide);
+    LetterSize = info.OptFloat("LetterSize", LetterSize);
+    const int mode = info.OptInt("Mode", static_cast<int>(Mode));
+    if (mode >= static_cast<int>(ScoringMode::Standard) && mode <= static_cast<int>(ScoringMode::CumulativeVegasSet))
+        Mode = static_cast<ScoringMode>(mode);
+    else
+        Engine::Log::Warning("[ModGame] Saved scoring mode " + std::to_string(mode) + " is no mode; it stays " +
+                             std::to_string(static_cast<int>(Mode)));
+
+    const std::string data = info.OptString("Data", "");
+    if (!data.empty()) {
+        CurrentData = Split(data, '|');
+        if (CurrentData.size() != 2) {
+            Engine::Log::Warning("[ModGame] Saved deal has " + std::to_string(CurrentData.size()) +
+                                 " parts instead of 2; the first is the deal");
+            CurrentData.resize(2);
+        }
+    }
+    CurrentDataIndex = info.OptInt("CurrentDataIndex", CurrentDataIndex);
+    CurrentOneCardSet = info.OptBool("CurrentOneCardSet", CurrentOneCardSet);
+
+    // The saved match replaces whatever an earlier load left, so reading the archive again
+    // after it was replaced cannot stack two matches.
+    const JTokenPtr click = info.At("ClickCard");
+    ClickCard = click->IsObject() ? PileRecordJson::ReadPile(click) : PileRecord{};
+    DataInMatch.clear();
+    const JArrayPtr match = info.At("DataInMatch")->GetArray();
+    if (match)
+        for (const JTokenPtr& pile : *match)
+            DataInMatch.push_back(std::make_shared<PileRecord>(PileRecordJson::ReadPile(pile)));
+
+    Move = info.OptInt("Move", 0);
+    Timer = info.OptFloat("Timer", 0);
+    Score = std::max(0, info.OptInt("Score", 0));
+    CountDeckTurn = info.OptInt("CountDeckTurn", 0);
+    stats_ = std::static_pointer_cast<JObject>(info.OptObject("Stats")->Copy());
+    WinCount = info.OptInt("WinCount", 0);
+    if (WinCount == 0) WinCount = StatsTotal("WinCount");
+    WinStreak = info.OptInt("WinStreak", 0);
+    FailStreak = info.OptInt("FailStreak", 0);
+    UseHintTimes = info.OptInt("UseHintTimes", 0);
+}
+
+std::shared_ptr<JObject> GameDataManager::ToJson() {
+    auto json = JObject::New();
+    json->Set("IsEffectSet", IsEffectSet);
+    json->Set("IsLeftHandSet", IsLeftHandSet);
+    json->Set("IsAutoMoveSet", IsAutoMoveSet);
+    json->Set("IsShowScoreSet", IsShowScoreSet);
+    json->Set("IsShowTimeMovesSet", IsShowTimeMovesSet);
+    json->Set("IsMagicWandSet", IsMagicWandSet);
+    json->Set("IsAutoTapMoveSet", IsAutoTapMoveSet);
+    json->Set("IsAutoHintSet", IsAutoHintSet);
+    json->Set("IsOneCardSet", IsOneCardSet);
+    json->Set("IsNeeShowGuide", IsNeeShowGuide);
+    json->Set("LetterSize", LetterSize);
+    json->Set("Mode", static_cast<int>(Mode));
+    if (CurrentData.size() == 2) json->Set("Data", CurrentData[0] + "|" + CurrentData[1]);
+    json->Set("CurrentDataIndex", CurrentDataIndex);
+    json->Set("CurrentOneCardSet", CurrentOneCardSet);
+    if (!ClickCard.cards.empty()) json->Set("ClickCard", JTokenPtr(PileRecordJson::ToJson(ClickCard)));
+    if (!DataInMatch.empty()) {
+        auto piles = JArray::New();
+        for (const auto& pile : DataInMatch) piles->Add(JTokenPtr(PileRecordJson::ToJson(*pile)));
+        json->Set("DataInMatch", piles);
+    }
+    json->Set("Move", Move);
+    json->Set("Timer", Timer);
+    json->Set("Score", Score);
+    json->Set("CountDeckTurn", CountDeckTurn);
+    json->Set("Stats", stats_ ? stats_->Copy() : JTokenPtr(JObject::New()));
+    json->Set("WinCount", WinCount);
+    json->Set("WinStreak", WinStreak);
+    json->Set("FailStreak", FailStreak);
+    json->Set("UseHintTimes", UseHintTimes);
+    return json;
+}
+
+void GameDataManager::AddStep(int id, int bestPlaceId, int parentID, bool isOpen) {
+    ClickCard.cards.push_back(StepRecord{id, bestPlaceId, parentID, isOpen});
+}
+
+void GameDataManager::RemoveLastStep() {
+    if (!ClickCard.cards.empty()) ClickCard.cards.pop_back();
+}
+
+void GameDataManager::ClearStepLog() { ClickCard.cards.clear(); }
+
+void GameDataManager::ClearBoardSnapshot() { DataInMatch.clear(); }
+
+void GameDataManager::AddPileRecord(std::shared_ptr<PileRecord> record) {
+    if (record) DataInMatch.push_back(std::move(record));
+}
+
+void GameDataManager::RepairBoardSnapshot() {
+    const std::string& deal = CurrentDeal();
+    if (deal.empty()) return;
+    std::vector<int> missing;
+    for (const std::string& entry : Split(deal, '*')) {
+        const std::string_view id = std::string_view(entry).substr(0, entry.find(':'));
+        int value = 0;
+        std::from_chars(id.data(), id.data() + id.size(), value);
+        missing.push_back(value);
+    }
+    for (const auto& pile : DataInMatch) {
+        for (const StepRecord& card : pile->cards) {
+            auto at = std::find(missing.begin(), missing.end(), card.id);
+            if (at != missing.end()) missing.erase(at);
+        }
+        if (IsTableauId(pile->id) && !pile->cards.empty()) pile->cards.back().isOpen = true;
+    }
+    if (missing.empty()) return;
+    auto stock = std::find_if(DataInMatch.begin(), DataInMatch.end(),
+                              [](const auto& pile) { return pile->id == BoardState::StockId; });
+    if (stock == DataInMatch.end()) return;
+    for (int id : missing) (*stock)->cards.push_back(StepRecord{id, 0, 0, false});
+}
+
+void GameDataManager::CheckCurrentDeal() {
+    if (CurrentDeal().empty() || DeckParse::Parse(CurrentDeal())) return;
+    Engine::Log::Warning("[ModGame] The saved deal cannot be dealt; a fresh deal is chosen");
+    CurrentData = {std::string(), std::string()};
+    CurrentDataIndex = -1;
+    DropMatch();
+}
+
+void GameDataManager::CheckBoardSnapshot() {
+    if (DataInMatch.empty()) return;
+    bool usable = !CurrentDeal().empty();
+    std::vector<int> piles;
+    std::array<int, DeckParse::DeckSize + 1> cards{};
+    for (const auto& pile : DataInMatch) {
+        if (!IsPileId(pile->id) || std::find(piles.begin(), piles.end(), pile->id) != piles.end()) usable = false;
+        piles.push_back(pile->id);
+        for (const StepRecord& card : pile->cards) {
+            if (IsCardId(card.id))
+                ++cards[static_cast<size_t>(card.id)];
+            else
+                usable = false;
+        }
+    }
+    for (int id = 1; id <= DeckParse::DeckSize; ++id)
+        if (cards[static_cast<size_t>(id)] != 1) usable = false;
+    if (usable) return;
+    Engine::Log::Warning("[ModGame] The saved board cannot be rebuilt; the deal is dealt again");
+    DropMatch();
+}
+
+void GameDataManager::CheckStepLog() {
+    if (std::all_of(ClickCard.cards.begin(), ClickCard.cards.end(), IsKnownStep)) return;
+    Engine::Log::Warning("[ModGame] The saved step log names an unknown id; the game goes on without its undo");
+    ClickCard.cards.clear();
+}
+
+void GameDataManager::DropMatch() {
+    ClickCard.cards.clear();
+    DataInMatch.clear();
+    idleMoves_ = 0;
+    propPromptCount_ = 0;
+    UseHintTimes = 0;
+    CountDeckTurn = 0;
+    Move = 0;
+    Timer = 0;
+    Score = 0;
+}
+
+void GameDataManager::OnMove(int weight) {
+    ++Move;
+    CountersChanged.Emit();
+    idleMoves_ = std::max(0, ClampToInt(int64_t{idleMoves_} + weight));
+    const LevelManager* level = Level();
+    const LevelGrade grade = level != nullptr ? level->Grade() : LevelGrade::None;
+    const int threshold = grade == LevelGrade::Hard || grade == LevelGrade::VeryHard ? 80 : 60;
+    const bool due = (propPromptCount_ == 0 && idleMoves_ > threshold) ||
+                     (propPromptCount_ == 1 && idleMoves_ > threshold + 20);
+    if (!due) return;
+    PropPromptDue.Emit();
+    idleMoves_ = 0;
+    ++propPromptCount_;
+}
+
+void GameDataManager::AddScore(int delta) {
+    Score = std::max(0, ClampToInt(int64_t{Score} + delta));
+    CountersChanged.Emit();
+}
+
+void GameDataManager::AddTime(float seconds) {
+    Timer += seconds;
+    CountersChanged.Emit();
+}
+
+bool GameDataManager::CanRecycleStock() const {
+    if (Mode == ScoringMode::CumulativeVegasSet) return false;
+    return CountDeckTurn < 2;
+}
+
+void GameDataManager::ResetMatch(bool clearDeal) {
+    if (clearDeal) CurrentData = {std::string(), std::string()};
+    DropMatch();
+    SaveInfo(true);
+}
+
+int GameDataManager::StatsTotal(std::string_view key) const {
+    if (!stats_) return 0;
+    const JArrayPtr slots = stats_->OptArray(key);
+    int64_t total = 0;
+    for (int i = 0; i < std::min(slots->Count(), StatsSlots); ++i) total += slots->At(i)->OptInt(0);
+    return ClampToInt(total);
+}
+
+int GameDataManager::GetTotalPlayCount() const { return stats_ ? StatsTotal("PlayCount") : 1; }
+
+float GameDataManager::LetterSizeInUse() const {
+    if (std::isnan(LetterSize)) return 1;
+    return std::clamp(LetterSize, MinLetterSize, MaxLetterSize);
+}
+
+const std::string& GameDataManager::CurrentDeal() const {
+    static const std::string none;
+    return CurrentData.empty() ? none : CurrentData.front();
+}
+
+GameDataManager::DealChoice GameDataManager::GetDeal(bool drawOne, int dealIndex) {
+    LevelManager* level = Level();
+    if (level == nullptr) {
+        Engine::Log::Warning("[ModGame] No level module; the first deal is dealt");
+        return {{std::string(FirstDeal), std::string()}, -1};
+    }
+    if (dealIndex == -1) dealIndex = level->Package().NextLevel(drawOne);
+    std::optional<std::string> config = level->FindLevelConfig(dealIndex, drawOne);
+    if (!config) {
+        Engine::Log::Warning("[ModGame] Deal " + std::to_string(dealIndex) + " cannot be had; the first deal is dealt");
+        return {{std::string(FirstDeal), std::string()}, -1};
+    }
+    return {{std::move(*config), std::string()}, dealIndex};
+}
+
+void GameDataManager::ChooseDeal() {
+    DealChoice choice = GetDeal(IsOneCardSet, -1);
+    CurrentData = std::move(choice.Deal);
+    CurrentDataIndex = choice.Index;
+}
+
+std::vector<Card> GameDataManager::LoadCurrentDeal() {
+    if (CurrentDeal().empty()) ChooseDeal();
+    if (auto cards = DeckParse::Parse(CurrentDeal())) return std::move(*cards);
+    Engine::Log::Warning("[ModGame] The current deal cannot be dealt; a fresh deal is chosen");
+    DropMatch();
+    ChooseDeal();
+    if (auto cards = DeckParse::Parse(CurrentDeal())) return std::move(*cards);
+    // GetDeal hands out only deals that parse; this is for a broken build of the first deal.
+    return {};
+}
