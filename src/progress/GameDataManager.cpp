@@ -35,6 +35,12 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     }
 }
 
+std::string FloatText(float value) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, end);
+}
+
 int ClampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 bool IsCardId(int id) { return id >= 1 && id <= DeckParse::DeckSize; }
@@ -72,8 +78,8 @@ void GameDataManager::InitInfo(const std::shared_ptr<JObject>& allModInfo, Done 
     CheckBoardSnapshot();
     CheckStepLog();
     if (LetterSizeInUse() != LetterSize)
-        Engine::Log::Warning("[ModGame] Letter size " + std::to_string(LetterSize) + " is out of range; cards use " +
-                             std::to_string(LetterSizeInUse()));
+        Engine::Log::Warning("[ModGame] Letter size " + FloatText(LetterSize) + " is out of range; cards use " +
+                             FloatText(LetterSizeInUse()));
     ClientModule::InitInfo(allModInfo, std::move(done));
 }
 

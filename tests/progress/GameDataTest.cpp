@@ -439,7 +439,10 @@ TEST_F(GameDataTest, LetterSizeIsKeptAsSavedAndDrawnWithinRange) {
         EXPECT_EQ(log.Contains("[ModGame] Letter size"), c.logged);
     }
     GameDataManager game;
+    Engine::LogCapture log;
     game.InitInfo(Document("{\"LetterSize\":3}"), [] {});
+    EXPECT_TRUE(log.Contains("[ModGame] Letter size 3 is out of range; cards use 1.2"));
+    // The saved value stays as the player left it.
     EXPECT_EQ(game.ToJson()->At("LetterSize")->OptFloat(0), 3.0f);
 }
 
