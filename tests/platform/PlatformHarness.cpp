@@ -33,7 +33,7 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ec);
 }
 
-PlatformHarness::PlatformHarness(std::string scenario) {
+PlatformHarness::PlatformHarness(std::string scenario, Client::ModuleFactory factory) {
     logWasEnabled_ = Engine::Log::IsEnabled();
     WallClock::Set(StartUnix);
     Engine::StoredSettings::Setup(DataFolder());
@@ -54,7 +54,7 @@ PlatformHarness::PlatformHarness(std::string scenario) {
 
     auto& node = world_->CreateNode("Client");
     client_ = node.Add<Client>();
-    client_->SetModuleFactory(&ClientModules::Create);
+    client_->SetModuleFactory(factory ? std::move(factory) : Client::ModuleFactory(&ClientModules::Create));
 }
 
 PlatformHarness::~PlatformHarness() {

@@ -33,8 +33,9 @@ class PlatformHarness {
 public:
     static constexpr int64_t StartUnix = 1718000000;  // 2024-06-10 06:13:20 UTC
 
-    // scenario: JSON text over the default scenario; empty for the default itself.
-    explicit PlatformHarness(std::string scenario = {});
+    // scenario: JSON text over the default scenario; empty for the default itself. factory:
+    // which modules the client makes; every module of the game when empty.
+    explicit PlatformHarness(std::string scenario = {}, Client::ModuleFactory factory = {});
     ~PlatformHarness();
 
     Client& client() { return *client_; }
