@@ -2,10 +2,12 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "platform/ICloudFetch.h"
 #include "platform/ISdkBackend.h"
 #include "platform/SdkInbox.h"
 #include "platform/ZUVBackClick.h"
 #include "platform/ZUVBridgeReceiver.h"
+#include "platform/standin/StandinFetch.h"
 #include "platform/standin/StandinScenario.h"
 #include "platform/standin/StandinSdk.h"
 #include "platform/standin/StandinSdkDriver.h"
@@ -27,12 +29,16 @@ std::unique_ptr<SdkSetup> SdkSetup::Start(Engine::World& world, const Options& o
     if constexpr (ZUVBackClick::IsAndroid()) node.Add<ZUVBackClick>();
     setup->node_ = Engine::NodeHandle(node);
 
+    setup->fetch_ = std::make_unique<StandinFetch>(*setup->standin_);
+
     ISdkBackend::Install(setup->standin_.get());
+    ICloudFetch::Install(setup->fetch_.get());
     return setup;
 }
 
 SdkSetup::~SdkSetup() {
     if (ISdkBackend::Installed() == standin_.get()) ISdkBackend::Install(nullptr);
+    if (ICloudFetch::Installed() == fetch_.get()) ICloudFetch::Install(nullptr);
     // The node's behaviours point at the stand-in and the inbox; they go first.
     if (Engine::Node* node = node_.Get()) node->Destroy();
 }

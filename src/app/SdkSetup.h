@@ -10,11 +10,13 @@ namespace Engine {
 class World;
 }
 class SdkInbox;
+class StandinFetch;
 class StandinSdk;
 
 // Puts the maker's SDK behind the bridge for a run on the desktop: the stand-in SDK with its
 // scenario and trace, the inbox it answers into, and the scene node that drains it
-// ("ZUVBridgeReceiver", kept across scene loads; with the back-key watcher on Android). Make it
+// ("ZUVBridgeReceiver", kept across scene loads; with the back-key watcher on Android), and the
+// fetch that brings the stand-in's cloud copies down. Make it
 // before the client's PreLoad and keep it for the run; its end takes the SDK away again and
 // writes the trace.
 class SdkSetup {
@@ -41,5 +43,6 @@ private:
 
     std::unique_ptr<SdkInbox> inbox_;
     std::unique_ptr<StandinSdk> standin_;
+    std::unique_ptr<StandinFetch> fetch_;
     Engine::NodeHandle node_;
 };

@@ -72,8 +72,14 @@ void StandinSdk::AddEvent(Steps& steps, std::string name, double offset, std::st
     steps.push_back({Step::Kind::Event, offset, std::move(name), std::move(content)});
 }
 
-void StandinSdk::Answer(std::string_view faultKey, Steps steps) {
-    double delay = scenario_.delay;
+void StandinSdk::Later(std::string_view faultKey, double delay, std::function<void(bool malformed)> action) {
+    Step step;
+    step.kind = Step::Kind::Action;
+    step.action = std::move(action);
+    Answer(faultKey, Steps{std::move(step)}, delay < 0 ? scenario_.delay : delay);
+}
+
+void StandinSdk::Answer(std::string_view faultKey, Steps steps, double delay) {
     const StandinScenario::Fault* fault = scenario_.FaultOf(faultKey);
     if (fault != nullptr) {
         auto details = JObject::New();
@@ -101,6 +107,7 @@ void StandinSdk::Answer(std::string_view faultKey, Steps steps) {
             case K::Malformed:
                 details->Set("kind", "malformed");
                 for (auto& s : steps) {
+                    if (s.kind == Step::Kind::Action) s.malformed = true;
                     if (s.kind != Step::Kind::Event && s.kind != Step::Kind::Callback) continue;
                     switch (fault->form) {
                         case StandinScenario::MalformedForm::Cut:
@@ -126,6 +133,9 @@ void StandinSdk::Release(const Step& step) {
             if (lifecycle_) lifecycle_(paused);
             return;
         }
+        case Step::Kind::Action:
+            if (step.action) step.action(step.malformed);
+            return;
         case Step::Kind::Event:
         case Step::Kind::Callback: break;
     }

@@ -47,6 +47,11 @@ public:
     // The game going to the background and back while a full-screen ad plays.
     void SetLifecycleHook(std::function<void(bool paused)> hook) { lifecycle_ = std::move(hook); }
 
+    // Runs action `delay` seconds of the stand-in's clock from now (the scenario's delay when
+    // negative), bent by the fault of faultKey: "none" never runs it, "late" runs it after the
+    // fault's delay, "malformed" runs it with `malformed` set. For the stand-in's other services.
+    void Later(std::string_view faultKey, double delay, std::function<void(bool malformed)> action);
+
     StandinTrace& Trace() { return trace_; }
     const StandinScenario& Scenario() const { return scenario_; }
     StandinCloud& Cloud() { return cloud_; }
@@ -91,20 +96,23 @@ public:
 private:
     // One thing a call brings about, `offset` seconds after the scenario's delay.
     struct Step {
-        enum class Kind { Event, Callback, Pause, Resume };
+        enum class Kind { Event, Callback, Pause, Resume, Action };
         Kind kind = Kind::Event;
         double offset = 0;
         std::string head;
         std::string content;
         // A malformed message sent without its "|".
         bool noBar = false;
+        std::function<void(bool malformed)> action;
+        bool malformed = false;
     };
     using Steps = std::vector<Step>;
 
     static void AddCallback(Steps& steps, int32_t id, double offset, std::string content);
     static void AddEvent(Steps& steps, std::string name, double offset, std::string content);
     // Queues the steps as the fault of faultKey (if any) bends them.
-    void Answer(std::string_view faultKey, Steps steps);
+    void Answer(std::string_view faultKey, Steps steps, double delay);
+    void Answer(std::string_view faultKey, Steps steps) { Answer(faultKey, std::move(steps), scenario_.delay); }
     void Release(const Step& step);
     void ShowFullScreenAd(std::string_view method, const StandinScenario::Ad& ad, bool video, int32_t startId,
                           int32_t finishId, int32_t clickId);
