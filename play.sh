@@ -6,13 +6,8 @@ scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 
-if [ -x build/klondike ]; then
-  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display found: running headless for 120 frames and saving build/screenshot.png"
-    exec build/klondike --headless --frames 120 --screenshot build/screenshot.png "$@"
-  fi
-  exec build/klondike "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found: running headless for 120 frames and saving build/screenshot.png"
+  exec build/klondike --headless --frames 120 --screenshot build/screenshot.png "$@"
 fi
-
-# Until the game exists, the JSON tool shows that the document reader and writer work.
-echo '{"game":"Klondike","draw":[1,3],"scoring":"Standard"}' | build/tools/jsontool --pretty
+exec build/klondike "$@"

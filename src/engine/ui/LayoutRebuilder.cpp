@@ -58,33 +58,39 @@ LayoutSizes LayoutRebuilder::Measure(Node& node) {
     return s;
 }
 
-void LayoutRebuilder::Apply(Node& node) {
+void LayoutRebuilder::Fit(Node& node) {
     if (!node.ActiveInHierarchy()) return;
-    if (ContentSizeFitter* fitter = FitterOn(node)) {
-        const auto fit = fitter->FitAlong(axis_);
-        if (fit != ContentSizeFitter::Fit::Unconstrained) {
-            const LayoutSizes s = Measure(node);
-            Vec2 size = node.RectSize();
-            const float value = fit == ContentSizeFitter::Fit::MinSize ? s.min : s.preferred;
-            if (axis_ == 0)
-                size.x = value;
-            else
-                size.y = value;
-            node.SetRectSize(size);
-        }
-    }
+    // Innermost first: a fitted child has its size before the group above places it.
+    for (size_t i = 0; i < node.ChildCount(); ++i) Fit(*node.Child(i));
+    ContentSizeFitter* fitter = FitterOn(node);
+    if (!fitter) return;
+    const auto fit = fitter->FitAlong(axis_);
+    if (fit == ContentSizeFitter::Fit::Unconstrained) return;
+    const LayoutSizes s = Measure(node);
+    Vec2 size = node.RectSize();
+    const float value = fit == ContentSizeFitter::Fit::MinSize ? s.min : s.preferred;
+    if (axis_ == 0)
+        size.x = value;
+    else
+        size.y = value;
+    node.SetRectSize(size);
+}
+
+void LayoutRebuilder::Arrange(Node& node) {
+    if (!node.ActiveInHierarchy()) return;
     if (LayoutGroup* group = GroupOn(node)) {
         std::vector<LayoutGroup::Child> children;
         for (Node* c : LayoutGroup::LayoutChildren(node)) children.push_back({c, Measure(*c)});
         group->Arrange(axis_, children);
     }
-    for (size_t i = 0; i < node.ChildCount(); ++i) Apply(*node.Child(i));
+    for (size_t i = 0; i < node.ChildCount(); ++i) Arrange(*node.Child(i));
 }
 
 void LayoutRebuilder::Rebuild(Node& root) {
     for (int axis = 0; axis < 2; ++axis) {
         LayoutRebuilder pass(axis);
-        pass.Apply(root);
+        pass.Fit(root);
+        pass.Arrange(root);
     }
 }
 

@@ -1,0 +1,186 @@
+#include "engine/sdl/SdlHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/MixerClip.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlContext.h"
+#include "engine/sdl/SdlDisplay.h"
+#include "engine/sdl/SdlEvents.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/TtfFont.h"
+#include "engine/sdl/TtfFontMetrics.h"
+#include "engine/ui/AudioOutput.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiAssets.h"
+
+namespace Engine {
+
+SdlHost::SdlHost() = default;
+
+SdlHost::~SdlHost() {
+    // What the engine's seams hold must go before the libraries behind them.
+    SdlPlatform::Uninstall();
+    FontMetrics::SetCurrent(nullptr);
+    AudioOutput::SetCurrent(nullptr);
+    events_.reset();
+    renderer_.reset();
+    font_.reset();
+    display_.reset();
+    audio_.reset();
+    context_.reset();
+}
+
+bool SdlHost::Start(const Options& options) {
+    options_ = options;
+    context_ = SdlContext::Start(options.headless);
+    if (!context_) return false;
+    int w = options.headless ? 1080 : DefaultWindowWidth;
+    int h = options.headless ? 1920 : DefaultWindowHeight;
+    if (options.size) {
+        w = options.size->width;
+        h = options.size->height;
+    }
+    display_ = SdlDisplay::Create(options.headless, w, h, options.title);
+    if (!display_) return false;
+    if (context_->HasAudio()) audio_ = MixerAudio::Open();
+    if (audio_)
+        AudioOutput::SetCurrent(audio_);
+    else
+        AudioOutput::SetCurrent(nullptr);
+    SdlPlatform::Install(options.headless);
+    return true;
+}
+
+void SdlHost::Attach(World& world) {
+    font_ = TtfFont::Open(world.Assets().RootFolder() / "Fonts" / "DejaVuSans.ttf");
+    if (font_) FontMetrics::SetCurrent(std::make_shared<TtfFontMetrics>(font_));
+    renderer_ = std::make_unique<SdlRenderer>(display_->Renderer(), font_);
+    SdlRenderer* r = renderer_.get();
+    const bool withSound = static_cast<bool>(audio_);
+    UiAssets::Register(
+        world.Assets(), [r](const std::filesystem::path& file) { return r->LoadTexture(file); },
+        [withSound](const std::filesystem::path& file) -> std::shared_ptr<AudioClip> {
+            if (withSound) return MixerClip::Load(file);
+            // Silent: the clip still answers for its path, so callers behave the same.
+            std::error_code ec;
+            return std::filesystem::is_regular_file(file, ec) ? std::make_shared<AudioClip>(file.stem().string()) : nullptr;
+        });
+    events_ = std::make_unique<SdlEvents>(
+        world, [this](float x, float y) { return WindowToCanvas(x, y); },
+        [this](float sx, float sy) {
+            int w = 0, h = 0;
+            display_->OutputSize(w, h);
+            return PixelToCanvas(sx * static_cast<float>(w), sy * static_cast<float>(h));
+        });
+    ApplyScreen(world);
+}
+
+Vec2 SdlHost::WindowToCanvas(float x, float y) const {
+    // A high-density window has more output pixels than window points.
+    int ow = 0, oh = 0;
+    display_->OutputSize(ow, oh);
+    float px = x, py = y;
+    if (SDL_Window* win = display_->Window()) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(win, &ww, &wh);
+        if (ww > 0 && wh > 0) {
+            px = x * static_cast<float>(ow) / static_cast<float>(ww);
+            py = y * static_cast<float>(oh) / static_cast<float>(wh);
+        }
+    }
+    return PixelToCanvas(px, py);
+}
+
+Vec2 SdlHost::PixelToCanvas(float px, float py) const {
+    int ow = 0, oh = 0;
+    display_->OutputSize(ow, oh);
+    const float scale = renderer_ ? renderer_->Scale() : 1.0f;
+    return {px / scale, (static_cast<float>(oh) - py) / scale};
+}
+
+void SdlHost::ApplyScreen(World& world) {
+    int w = 0, h = 0;
+    display_->OutputSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    const ScreenOrientation o = ScreenInfo::OrientationForSize(w, h);
+    const Vec2 canvas = ScreenInfo::CanvasForScreen(w, h, o == ScreenOrientation::Portrait);
+    world.Screen().SetSize(w, h);
+    world.Screen().SetOrientation(o);
+    world.Screen().SetCanvasSize(canvas);
+    if (renderer_) renderer_->SetViewport(canvas, w, h);
+}
+
+void SdlHost::DrawFrame(World& world, const Overlay& overlay) {
+    LayoutRebuilder::RebuildAll(world);
+    renderer_->BeginFrame(Color::Black());
+    world.Draw(*renderer_);
+    if (overlay) overlay(*renderer_);
+}
+
+bool SdlHost::SaveScreenshot(const std::filesystem::path& file) {
+    const bool ok = Screenshot::Save(display_->Renderer(), file);
+    if (ok) Log::Info("[SDL] Screenshot saved: " + file.string());
+    return ok;
+}
+
+int SdlHost::Run(World& world, const Overlay& overlay) {
+    int frames = 0;
+    bool finished = false;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (true) {
+        const SdlEvents::Result ev = events_->Pump();
+        if (ev.quit) break;
+        if (ev.resized) ApplyScreen(world);
+        if (events_->Paused()) {
+            SDL_Delay(20);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        double dt = static_cast<double>(now - last) / frequency;
+        last = now;
+        if (options_.headless) dt = HeadlessFrameSeconds;
+        dt = std::clamp(dt, 0.0, 0.25);
+        world.Tick(dt);
+        ++frames;
+        finished = options_.frames && frames >= *options_.frames;
+        const int interval = std::max(1, world.App().RenderFrameInterval());
+        if (finished || frames % interval == 0) {
+            DrawFrame(world, overlay);
+            if (finished && options_.screenshot) SaveScreenshot(*options_.screenshot);
+            display_->Present();
+        }
+        if (finished) break;
+        if (!options_.headless) {
+            const bool vsync = world.App().VSyncCount() > 0;
+            if (vsync != vsync_) {
+                SDL_RenderSetVSync(display_->Renderer(), vsync ? 1 : 0);
+                vsync_ = vsync;
+            }
+            if (!vsync) {
+                const int fps = world.App().TargetFrameRate() > 0 ? world.App().TargetFrameRate() : 60;
+                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+                const double wait = 1.0 / fps - spent;
+                if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+            }
+        }
+    }
+    if (!finished && options_.screenshot) {
+        // Closed by the player: the frame as it stands.
+        DrawFrame(world, overlay);
+        SaveScreenshot(*options_.screenshot);
+    }
+    world.ApplicationQuit();
+    return frames;
+}
+
+}  // namespace Engine

@@ -1,0 +1,213 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/sdl/SdlTexture.h"
+#include "engine/sdl/TextTextureCache.h"
+#include "engine/sdl/TtfFont.h"
+#include "engine/ui/FontMetrics.h"
+
+namespace Engine {
+
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+bool Near(float a, float b) { return std::abs(a - b) < 0.01f; }
+bool Whole(float v) { return Near(v, std::round(v)); }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<TtfFont> font)
+    : renderer_(renderer), alive_(std::make_shared<int>(0)), texts_(std::make_unique<TextTextureCache>(renderer, std::move(font))) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    // Filtered stretching costs the software renderer dearly; one texel per pixel is what
+    // it draws most, and stretched slices are flat colour.
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) software_ = true;
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+size_t SdlRenderer::CachedTexts() const { return texts_->Size(); }
+
+void SdlRenderer::SetViewport(Vec2 canvasSize, int pixelWidth, int pixelHeight) {
+    pixelHeight_ = pixelHeight;
+    scale_ = canvasSize.x > 0 ? static_cast<float>(pixelWidth) / canvasSize.x : 1.0f;
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+std::shared_ptr<Texture> SdlRenderer::TextureFromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    Uint32 key = 0;
+    const bool opaque = surface->format->Amask == 0 && SDL_GetColorKey(surface, &key) != 0;
+    return std::make_shared<SdlTexture>(t, surface->w, surface->h, alive_, opaque);
+}
+
+std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::filesystem::path& file) {
+    SDL_Surface* s = IMG_Load(file.string().c_str());
+    if (!s) {
+        Log::Error("[SDL] Picture cannot be read: " + file.string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto t = TextureFromSurface(s);
+    SDL_FreeSurface(s);
+    if (!t) Log::Error("[SDL] Picture cannot become a texture: " + file.string() + ": " + SDL_GetError());
+    return t;
+}
+
+void SdlRenderer::DrawTextured(SDL_Texture* texture, int tw, int th, const std::array<UiVertex, 4>& p, Color color,
+                               bool opaque) {
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    // Blending costs the software renderer most of its time; opaque pixels at full alpha skip it.
+    if (texture) SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const Vec2 u = p[1].position - p[0].position;  // along the quad's own x
+    const Vec2 v = p[3].position - p[0].position;  // along its own y (up)
+    const Vec2 far = p[0].position + u + v;
+    const bool rectangle = std::abs(u.Dot(v)) < 0.01f * (1 + u.Length() * v.Length()) && Near(far.x, p[2].position.x) &&
+                           Near(far.y, p[2].position.y);
+    const bool uvUpright = Near(p[0].uv.y, p[1].uv.y) && Near(p[2].uv.y, p[3].uv.y) && Near(p[0].uv.x, p[3].uv.x) &&
+                           Near(p[1].uv.x, p[2].uv.x) && p[0].uv.x <= p[1].uv.x && p[3].uv.y <= p[0].uv.y && Whole(p[0].uv.x) &&
+                           Whole(p[1].uv.x) && Whole(p[0].uv.y) && Whole(p[3].uv.y);
+    if (rectangle && (!texture || uvUpright)) {
+        const bool upright = Near(u.y, 0) && Near(v.x, 0);
+        if (upright) {
+            // Edges on whole pixels, so that neighbouring slices meet without a seam.
+            const float x0 = std::round(std::min(p[0].position.x, p[1].position.x)), x1 = std::round(std::max(p[0].position.x, p[1].position.x));
+            const float y0 = std::round(std::min(p[0].position.y, p[3].position.y)), y1 = std::round(std::max(p[0].position.y, p[3].position.y));
+            const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+            if (dst.w <= 0 || dst.h <= 0) return;
+            if (!texture) {
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(renderer_, &dst);
+                return;
+            }
+            const SDL_Rect src{static_cast<int>(std::lround(p[0].uv.x)), static_cast<int>(std::lround(p[3].uv.y)),
+                               static_cast<int>(std::lround(p[1].uv.x - p[0].uv.x)), static_cast<int>(std::lround(p[0].uv.y - p[3].uv.y))};
+            if (src.w <= 0 || src.h <= 0) return;
+            int flip = SDL_FLIP_NONE;
+            if (u.x < 0) flip |= SDL_FLIP_HORIZONTAL;
+            if (v.y > 0) flip |= SDL_FLIP_VERTICAL;
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            if (flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            else
+                SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            return;
+        }
+        if (texture) {
+            // A turned rectangle: a rotated copy, the angle read off the quad's up direction
+            // (pixel y points down, so SDL's angles turn clockwise on screen).
+            const float w = u.Length(), h = v.Length();
+            if (w <= 0 || h <= 0) return;
+            const double angle = std::atan2(v.x, -v.y) * 180.0 / 3.14159265358979323846;
+            const bool mirrored = u.x * v.y - u.y * v.x > 0;
+            const Vec2 centre = (p[0].position + p[2].position) * 0.5f;
+            const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+            const SDL_Rect src{static_cast<int>(std::lround(p[0].uv.x)), static_cast<int>(std::lround(p[3].uv.y)),
+                               static_cast<int>(std::lround(p[1].uv.x - p[0].uv.x)), static_cast<int>(std::lround(p[0].uv.y - p[3].uv.y))};
+            if (src.w <= 0 || src.h <= 0) return;
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            return;
+        }
+    }
+    SDL_Vertex vx[4];
+    for (int i = 0; i < 4; ++i) {
+        vx[i].position = {p[i].position.x, p[i].position.y};
+        vx[i].color = c;
+        vx[i].tex_coord = {tw > 0 ? p[i].uv.x / static_cast<float>(tw) : 0, th > 0 ? p[i].uv.y / static_cast<float>(th) : 0};
+    }
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, vx, 4, indices, 6);
+}
+
+void SdlRenderer::DrawQuad(const Texture* texture, const std::array<UiVertex, 4>& corners, Color color) {
+    std::array<UiVertex, 4> px = corners;
+    for (auto& v : px) v.position = ToPixels(v.position);
+    auto* t = dynamic_cast<const SdlTexture*>(texture);
+    if (texture && !t) return;  // a texture of no renderer: nothing to show
+    DrawTextured(t ? t->Handle() : nullptr, texture ? texture->Width() : 0, texture ? texture->Height() : 0, px, color,
+                 t && t->Opaque());
+}
+
+void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<UiVertex>& vertices, Color color) {
+    auto* t = dynamic_cast<const SdlTexture*>(texture);
+    if ((texture && !t) || vertices.size() < 3) return;
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    std::vector<SDL_Vertex> v(vertices.size());
+    const float tw = texture ? static_cast<float>(texture->Width()) : 1, th = texture ? static_cast<float>(texture->Height()) : 1;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vec2 p = ToPixels(vertices[i].position);
+        v[i].position = {p.x, p.y};
+        v[i].color = c;
+        v[i].tex_coord = {vertices[i].uv.x / tw, vertices[i].uv.y / th};
+    }
+    if (t) {
+        SDL_SetTextureColorMod(t->Handle(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(t->Handle(), 255);
+        SDL_SetTextureBlendMode(t->Handle(), SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_, t ? t->Handle() : nullptr, v.data(), static_cast<int>(v.size() / 3 * 3), nullptr, 0);
+}
+
+void SdlRenderer::DrawText(std::string_view text, float fontSize, Vec2 origin, float width, const Affine& placement,
+                           Color color) {
+    const int pixels = std::clamp(static_cast<int>(std::lround(fontSize * scale_)), 1, TtfFont::MaxSize);
+    const auto& e = texts_->Get(text, pixels);
+    if (!e.texture) return;
+    const FontMetrics& m = FontMetrics::Current();
+    const float top = origin.y + m.Ascent(fontSize), bottom = origin.y - m.Descent(fontSize);
+    const Vec2 local[4] = {{origin.x, bottom}, {origin.x + width, bottom}, {origin.x + width, top}, {origin.x, top}};
+    const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+    const Vec2 uv[4] = {{0, h}, {w, h}, {w, 0}, {0, 0}};
+    std::array<UiVertex, 4> px;
+    for (int i = 0; i < 4; ++i) px[static_cast<size_t>(i)] = {ToPixels(placement.Apply(local[i])), uv[i]};
+    DrawTextured(e.texture, e.width, e.height, px, color, false);
+}
+
+void SdlRenderer::DrawScreenText(std::string_view text, int pixelSize, float left, float top, Color color) {
+    const auto& e = texts_->Get(text, std::clamp(pixelSize, 1, TtfFont::MaxSize));
+    if (!e.texture) return;
+    const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+    std::array<UiVertex, 4> px{{{{left, top + h}, {0, h}}, {{left + w, top + h}, {w, h}}, {{left + w, top}, {w, 0}}, {{left, top}, {0, 0}}}};
+    DrawTextured(e.texture, e.width, e.height, px, color, false);
+}
+
+void SdlRenderer::OnClipChanged(const std::optional<Rect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const float x0 = std::floor(clip->x * scale_), x1 = std::ceil((clip->x + clip->width) * scale_);
+    const float y0 = std::floor(static_cast<float>(pixelHeight_) - (clip->y + clip->height) * scale_);
+    const float y1 = std::ceil(static_cast<float>(pixelHeight_) - clip->y * scale_);
+    const SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), std::max(0, static_cast<int>(x1 - x0)), std::max(0, static_cast<int>(y1 - y0))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/ui/UiRenderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace Engine {
+
+class TextTextureCache;
+class TtfFont;
+
+// The toolkit's renderer on an SDL renderer (a window's hardware renderer or the software
+// renderer on a surface). The canvas fills the output, one uniform scale on both axes; canvas
+// y points up, pixel y down. Unrotated quads are copied (flipped when mirrored), the rest is
+// drawn as triangles; texts come from a cache of textures drawn with SDL_ttf.
+class SdlRenderer : public UiRenderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<TtfFont> font);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    SDL_Renderer* Handle() const { return renderer_; }
+
+    // The canvas `canvasSize` shown on an output of that many pixels.
+    void SetViewport(Vec2 canvasSize, int pixelWidth, int pixelHeight);
+    float Scale() const { return scale_; }
+    Vec2 ToPixels(Vec2 canvasPoint) const { return {canvasPoint.x * scale_, static_cast<float>(pixelHeight_) - canvasPoint.y * scale_}; }
+
+    void BeginFrame(Color clear);
+    // A picture file as a texture of this renderer; null (logged) when it does not load.
+    std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file);
+    std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface);
+
+    void DrawQuad(const Texture* texture, const std::array<UiVertex, 4>& corners, Color color) override;
+    void DrawTriangles(const Texture* texture, const std::vector<UiVertex>& vertices, Color color) override;
+    void DrawText(std::string_view text, float fontSize, Vec2 origin, float width, const Affine& placement,
+                  Color color) override;
+    // A label in screen pixels from the top-left corner (the frame-rate meter's).
+    void DrawScreenText(std::string_view text, int pixelSize, float left, float top, Color color);
+
+    size_t CachedTexts() const;
+
+protected:
+    void OnClipChanged(const std::optional<Rect>& clip) override;
+
+private:
+    // Corners in pixels, texture pixels as uv.
+    void DrawTextured(SDL_Texture* texture, int textureWidth, int textureHeight, const std::array<UiVertex, 4>& pixelCorners,
+                      Color color, bool opaque);
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<void> alive_;
+    std::unique_ptr<TextTextureCache> texts_;
+    float scale_ = 1;
+    int pixelHeight_ = 0;
+    bool software_ = false;
+};
+
+}  // namespace Engine
