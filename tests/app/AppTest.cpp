@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -99,6 +100,21 @@ TEST_F(AppTest, HeadlessScreenshotShowsTheSceneWhereItsTemplatePutsIt) {
         EXPECT_LT(white, 310 * 70 / 2) << c.orientation << ": not a white block";
         EXPECT_TRUE(Near(png.AtCanvas(224, 24), 0, 0, 0)) << c.orientation;
     }
+}
+
+TEST_F(AppTest, AWindowUnderAVirtualDisplayShowsTheSceneScaledToIt) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const auto shot = dir / "window.png";
+    const std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " + Game.string() +
+                                " --frames 30 --size 540x960 --screenshot " + shot.string() + " " + DataDir() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    Png png(shot);
+    ASSERT_TRUE(png.s);
+    EXPECT_EQ(png.s->w, 540);
+    EXPECT_EQ(png.s->h, 960);
+    // Half the reference size: the red mark at canvas (60, 60) is at pixel (30, 30) from below.
+    EXPECT_TRUE(Near(png.AtCanvas(30, 30), 255, 0, 0, 8));
+    EXPECT_TRUE(Near(png.AtCanvas(80, 30), 128, 128, 128, 8));
 }
 
 TEST_F(AppTest, FlagsAnswerAndBadOnesAreRefused) {
