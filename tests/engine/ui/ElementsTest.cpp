@@ -213,3 +213,27 @@ TEST_F(ElementsTest, TextDrawsEachRunAtItsPlaceAndNotWhenEmpty) {
     Frame();
     EXPECT_TRUE(renderer.Calls().empty()) << "a switched-off element draws nothing";
 }
+
+TEST_F(ElementsTest, ScrollRectGlidesAfterAQuickReleaseAndStopsAtItsEnd) {
+    Node& view = Box("View", 100, 100, 400, 300);
+    Node& content = world.CreateNode("Content", &view);
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 3000});
+    Box("Cell", 0, 0, 400, 3000, &content).Add<Image>();
+    auto* scroll = view.Add<ScrollRect>();
+    scroll->SetContent(&content);
+    world.Pointer().Drag({300, 120}, {300, 320}, 4);  // 200 units within one frame
+    clock.Step();
+    const float released = content.AnchoredPosition().y;
+    EXPECT_GT(scroll->Velocity(), 0);
+    clock.Step(10);
+    const float glided = content.AnchoredPosition().y;
+    EXPECT_GT(glided, released) << "it glides on after the release";
+    clock.Step(600);
+    EXPECT_FLOAT_EQ(scroll->Velocity(), 0);
+    EXPECT_LE(content.AnchoredPosition().y, 2700.0f) << "never past the content's end";
+    world.Pointer().Press({300, 200});
+    clock.Step();
+    EXPECT_FLOAT_EQ(scroll->Velocity(), 0) << "a press stops the glide";
+}
