@@ -1,13 +1,204 @@
 #include "client/ArchiveManager.h"
 
-ArchiveManager::ArchiveManager() : ClientModule("ArchiveManager") {}
+#include <system_error>
+#include <utility>
 
-std::string ArchiveManager::Read(bool backup) {
-    const std::string& text = backup ? backup_ : main_;
-    return text.empty() ? "{}" : text;
+#include "client/Client.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/World.h"
+#include "foundation/json/JObject.h"
+#include "foundation/security/AESUtil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view space = " \t\r\n";
+    const size_t first = text.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
-void ArchiveManager::Save(const std::string& text, bool) {
-    main_ = text;
-    backup_ = text;
+bool IsFolderChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+}  // namespace
+
+ArchiveManager::ArchiveManager() : ClientModule("ArchiveManager") {}
+
+ArchiveManager::~ArchiveManager() { backupTimer_.Cancel(); }
+
+bool ArchiveManager::IsValidUserFolder(std::string_view userId) {
+    if (userId.empty() || userId.size() > MaxUserFolderLength) return false;
+    for (char c : userId)
+        if (!IsFolderChar(c)) return false;
+    return true;
+}
+
+bool ArchiveManager::SetUserFolder(std::string_view userId) {
+    if (!userId.empty() && !IsValidUserFolder(userId)) {
+        // The id came from outside; it is not echoed, it may hold anything.
+        Client::LogError("[ArchiveManager] A user id of " + std::to_string(userId.size()) +
+                         " characters is no folder name; the signed-out files are used");
+        userFolder_.clear();
+        return false;
+    }
+    userFolder_ = std::string(userId);
+    return true;
+}
+
+fs::path ArchiveManager::DataFolder() const { return Client::Inst ? Client::Inst->DataFolder() : fs::path(); }
+
+fs::path ArchiveManager::MainPathFor(std::string_view userFolder) const {
+    const fs::path folder = DataFolder();
+    if (folder.empty() || (!userFolder.empty() && !IsValidUserFolder(userFolder))) return {};
+    return userFolder.empty() ? folder / MainName : folder / userFolder / MainName;
+}
+
+fs::path ArchiveManager::BackupPathFor(std::string_view userFolder) const {
+    const fs::path folder = DataFolder();
+    if (folder.empty() || (!userFolder.empty() && !IsValidUserFolder(userFolder))) return {};
+    return userFolder.empty() ? folder / BackupName : folder / userFolder / BackupName;
+}
+
+std::string ArchiveManager::FileKey() const {
+    return userFolder_.empty() ? std::string(MainName) : userFolder_ + "/" + std::string(MainName);
+}
+
+std::string ArchiveManager::BackupKey() const {
+    return userFolder_.empty() ? std::string(BackupName) : userFolder_ + "/" + std::string(BackupName);
+}
+
+void ArchiveManager::DropUserFolderIfMissing() {
+    if (userFolder_.empty()) return;
+    std::error_code ec;
+    const fs::path main = MainPath();
+    if (!main.empty() && fs::exists(main, ec)) return;
+    Client::Log("[ArchiveManager] No saved state for the signed-in user; signed out");
+    userFolder_.clear();
+    userFolderDropped_.Emit();
+}
+
+ArchiveManager::Copy ArchiveManager::ReadCopy(const fs::path& path) {
+    Copy copy;
+    std::optional<std::string> text = Engine::AtomicFile::ReadAllText(path);
+    if (!text) {
+        std::error_code ec;
+        copy.state = fs::exists(path, ec) ? CopyState::Unreadable : CopyState::Missing;
+        return copy;
+    }
+    const std::string_view stored = Trimmed(*text);
+    if (stored.empty()) {
+        copy.state = CopyState::Empty;
+        return copy;
+    }
+    // Base64 has no braces, so a brace at either end can only be a plain JSON file.
+    std::optional<std::string> plain;
+    if (stored.front() == '{' || stored.back() == '}')
+        plain = std::string(stored);
+    else
+        plain = AESUtil::DefaultDecrypt(stored);
+    if (!plain || !JObject::OptParse(*plain, nullptr)) {
+        copy.state = CopyState::Unreadable;
+        return copy;
+    }
+    copy.state = CopyState::Text;
+    copy.text = std::move(*plain);
+    return copy;
+}
+
+bool ArchiveManager::HasContent(const fs::path& path) const {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec) && fs::file_size(path, ec) > 0 && !ec;
+}
+
+std::string ArchiveManager::Read(bool backup) {
+    DropUserFolderIfMissing();
+    const fs::path path = backup ? BackupPath() : MainPath();
+    if (path.empty()) return "{}";
+    Copy copy = ReadCopy(path);
+    switch (copy.state) {
+        case CopyState::Text:
+            return std::move(copy.text);
+        case CopyState::Unreadable:
+            MarkUnreadable(path);
+            return {};
+        case CopyState::Missing:
+        case CopyState::Empty:
+            break;
+    }
+    // A torn or lost main copy must not hide a backup that holds the player's state.
+    if (!backup && HasContent(BackupPath())) {
+        Client::Log("[ArchiveManager] The main copy is missing or empty; the backup is read");
+        return {};
+    }
+    return "{}";
+}
+
+void ArchiveManager::MarkUnreadable(const fs::path& path) {
+    Client::LogError("[ArchiveManager] Unreadable copy: " + path.string());
+    unreadable_.insert(path);
+}
+
+void ArchiveManager::MoveAside(const fs::path& path) {
+    fs::path aside = path;
+    aside += AsideSuffix;
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        if (fs::exists(path, ec))
+            Client::LogError("[ArchiveManager] Could not keep the unreadable copy " + path.string() + " aside");
+        return;
+    }
+    Client::Log("[ArchiveManager] Unreadable copy kept as " + aside.string());
+}
+
+bool ArchiveManager::WriteCopy(const fs::path& path, const std::string& stored) {
+    if (unreadable_.erase(path) > 0) MoveAside(path);
+    if (Engine::AtomicFile::WriteAllText(path, stored)) return true;
+    Client::LogError("[ArchiveManager] Not saved: " + path.string() + " keeps its old content");
+    return false;
+}
+
+void ArchiveManager::CancelBackup() {
+    backupTimer_.Cancel();
+    backupTimer_ = Engine::TimerHandle();
+}
+
+void ArchiveManager::Save(const std::string& text, bool isDownload) {
+    if (text.empty()) {
+        Client::LogError("[ArchiveManager] An empty document is not saved");
+        return;
+    }
+    // Both paths are fixed now: a sign-in or sign-out before the backup is due must not file
+    // this player's document as another's backup.
+    const fs::path mainPath = MainPath();
+    const fs::path backupPath = BackupPath();
+    if (mainPath.empty()) {
+        Client::LogError("[ArchiveManager] No data folder: the saved state is not written");
+        return;
+    }
+    std::string stored;
+    if (isDownload) {
+        stored = text;
+    } else {
+        std::optional<std::string> cipher = AESUtil::DefaultEncrypt(text);
+        if (!cipher || cipher->empty()) {
+            Client::LogError("[ArchiveManager] Encryption failed: the saved copies stay as they were");
+            return;
+        }
+        stored = std::move(*cipher);
+    }
+    if (!WriteCopy(mainPath, stored)) return;
+    CancelBackup();
+    if (Client::Inst == nullptr) {
+        WriteCopy(backupPath, stored);
+        return;
+    }
+    backupTimer_ = Client::Inst->GetWorld().Timers().After(
+        BackupDelay, Engine::Owner(*Client::Inst),
+        [this, backupPath, stored = std::move(stored)] { WriteCopy(backupPath, stored); },
+        Engine::ClockKind::Unscaled);
 }

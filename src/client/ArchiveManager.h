@@ -1,22 +1,80 @@
 #pragma once
 
+#include <filesystem>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "client/ClientModule.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Signal.h"
 
-// Keeps the saved-state document between runs: a main copy and a backup copy. Read hands back
-// JSON text; Save takes the document's text (already in stored form when isDownload).
+// Keeps the saved-state document between runs: a main copy written on every save and a backup
+// copy written 5 seconds (unscaled) after the last save of a burst, both as default-key cipher
+// text in the client's data folder, or in the signed-in user's folder below it.
 //
-// This is the seam the client writes through; the copies are kept in memory for now.
+// Reading: a missing or empty main copy reads as "{}" on a first run, but as no text when a
+// backup is there, so that the client takes the backup instead; a hand-written plain JSON file
+// is read as it stands. A copy that does not read as a JSON object gives no text and is moved
+// aside ("<file>.unreadable") before anything is written over it.
 class ArchiveManager : public ClientModule {
 public:
-    ArchiveManager();
+    static constexpr std::string_view MainName = "AllModInfo";
+    static constexpr std::string_view BackupName = "AllModInfo_BackUp";
+    static constexpr std::string_view AsideSuffix = ".unreadable";
+    static constexpr double BackupDelay = 5.0;
+    static constexpr size_t MaxUserFolderLength = 128;
 
-    // The main copy, or the backup copy; "{}" when there is none.
+    ArchiveManager();
+    ~ArchiveManager() override;
+
+    // The signed-in user's folder; empty when signed out. Only [A-Za-z0-9_-], 1 to 128
+    // characters: anything else is refused (logged, false) and the signed-out files apply.
+    bool SetUserFolder(std::string_view userId);
+    const std::string& UserFolder() const { return userFolder_; }
+    static bool IsValidUserFolder(std::string_view userId);
+    // A read found no main copy for the signed-in user and went on with the signed-out files;
+    // whoever keeps the sign-in signs out.
+    Engine::Signal<>& UserFolderDropped() { return userFolderDropped_; }
+
+    // The client's data folder; empty when there is none (nothing is read or written then).
+    std::filesystem::path DataFolder() const;
+    // The copies for the present user folder, and for a given one ("" for signed out).
+    std::filesystem::path MainPath() const { return MainPathFor(userFolder_); }
+    std::filesystem::path BackupPath() const { return BackupPathFor(userFolder_); }
+    std::filesystem::path MainPathFor(std::string_view userFolder) const;
+    std::filesystem::path BackupPathFor(std::string_view userFolder) const;
+    // The copies' names relative to the data folder: "AllModInfo" or "<user>/AllModInfo".
+    std::string FileKey() const;
+    std::string BackupKey() const;
+
+    // The main copy (backup false) or the backup copy as JSON text: see above.
     virtual std::string Read(bool backup);
+    // Writes text as the main copy and schedules the backup copy with the same text. isDownload
+    // means text is already in stored form (a copy fetched from the cloud) and goes unchanged.
     virtual void Save(const std::string& text, bool isDownload);
 
+    bool BackupPending() const { return backupTimer_.IsPending(); }
+    // Drops the waiting backup write without running it.
+    void CancelBackup();
+
 private:
-    std::string main_;
-    std::string backup_;
+    enum class CopyState { Missing, Empty, Unreadable, Text };
+    struct Copy {
+        CopyState state = CopyState::Missing;
+        std::string text;
+    };
+
+    Copy ReadCopy(const std::filesystem::path& path);
+    bool HasContent(const std::filesystem::path& path) const;
+    bool WriteCopy(const std::filesystem::path& path, const std::string& stored);
+    void MarkUnreadable(const std::filesystem::path& path);
+    void MoveAside(const std::filesystem::path& path);
+    void DropUserFolderIfMissing();
+
+    std::string userFolder_;
+    Engine::TimerHandle backupTimer_;
+    // Copies found unreadable this run, kept aside before their first overwrite.
+    std::set<std::filesystem::path> unreadable_;
+    Engine::Signal<> userFolderDropped_;
 };

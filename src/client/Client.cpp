@@ -8,6 +8,7 @@
 #include "client/AsyncExt.h"
 #include "client/ClientModule.h"
 #include "client/ConfigManager.h"
+#include "client/DataBase.h"
 #include "client/GameUtil.h"
 #include "client/IWindowLoader.h"
 #include "engine/core/Log.h"
@@ -54,7 +55,7 @@ void Client::Log(std::string_view text) { Engine::Log::Info(text); }
 
 void Client::LogError(std::string_view text) { Engine::Log::Error(text); }
 
-Client::Client() : allModInfo_(JObject::New()) {}
+Client::Client() : allModInfo_(JObject::New()), dataBase_(std::make_unique<DataBase>()) {}
 
 Client::~Client() {
     if (Inst == this) Inst = nullptr;
@@ -97,6 +98,7 @@ void Client::PreLoad() {
         LogError("[Client] PreLoad called again; ignored");
         return;
     }
+    OpenDataBase();
     CreateModules();
     Engine::Handle<Client> self(this);
     AsyncExt::ForEachAsync<ClientModule*>(
@@ -108,6 +110,13 @@ void Client::PreLoad() {
         [self] {
             if (self) self->ApplyLogSwitch();
         });
+}
+
+void Client::OpenDataBase() {
+    if (dataBase_->IsOpen()) return;
+    const std::filesystem::path path =
+        dataBasePath_.empty() ? GetWorld().Assets().RootFolder() / DataBase::AssetPath : dataBasePath_;
+    dataBase_->Open(path.string());
 }
 
 void Client::ApplyLogSwitch() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 class JObject;
 class ClientModule;
+class DataBase;
 class IWindowLoader;
 class ISdkBridge;
 
@@ -72,6 +74,14 @@ public:
     void SetWindowLoader(IWindowLoader* loader) { windowLoader_ = loader; }
     void SetSdkBridge(ISdkBridge* bridge) { sdkBridge_ = bridge; }
     ISdkBridge* SdkBridge() const { return sdkBridge_; }
+
+    // The player's data folder, where the archive keeps the saved state. Set before PreLoad.
+    void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    // The fixed content tables, opened by PreLoad before the first module's PreLoad: the file
+    // given here, or else DataBase::AssetPath in the world's asset folder.
+    void SetDataBasePath(std::filesystem::path path) { dataBasePath_ = std::move(path); }
+    DataBase& Data() { return *dataBase_; }
 
     // Called by the factory, in creation order: keeps the module in its field and in the list.
     template <class T, class U>
@@ -133,6 +143,7 @@ private:
         OnProgress onProgress;
     };
 
+    void OpenDataBase();
     void CreateModules();
     void ApplyLogSwitch();
     std::vector<ClientModule*> ModuleList() const;
@@ -158,4 +169,7 @@ private:
     ModuleFactory moduleFactory_;
     IWindowLoader* windowLoader_ = nullptr;
     ISdkBridge* sdkBridge_ = nullptr;
+    std::filesystem::path dataFolder_;
+    std::filesystem::path dataBasePath_;
+    std::unique_ptr<DataBase> dataBase_;
 };

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ClientHarness.h"
+#include "ProbeModule.h"
+#include "client/ArchiveManager.h"
+#include "engine/core/AtomicFile.h"
+#include "foundation/json/JObject.h"
+#include "foundation/security/AESKey.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Fixtures = fs::path(KL_SOURCE_DIR) / "tests/client/fixtures/archive";
+
+std::string FileText(const fs::path& path) { return Engine::AtomicFile::ReadAllText(path).value_or(""); }
+
+std::string Hex(const std::string& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+// A stored copy decrypted by the openssl command line with the packaged key material, its zero
+// padding dropped: what anyone holding the key reads from the file.
+std::string OpensslDecrypt(const fs::path& file) {
+    auto key = JObject::Parse(FileText(fs::path(KL_SOURCE_DIR) / "assets/AESKey.json"));
+    const std::string k = key->OptString("key");
+    const std::string cipher = "aes-" + std::to_string(k.size() * 8) + "-cbc";
+    const std::string command = "openssl enc -d -" + cipher + " -K " + Hex(k) + " -iv " + Hex(key->OptString("iv")) +
+                                " -nopad -a -A -in '" + file.string() + "' 2>/dev/null";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        pclose(pipe);
+    }
+    while (!out.empty() && out.back() == '\0') out.pop_back();
+    return out;
+}
+
+// A client with every module as itself, the real archive included, over a data folder.
+struct ArchivedClient {
+    std::unique_ptr<ClientHarness> h = std::make_unique<ClientHarness>();
+    ProbeModule* probe = nullptr;
+
+    explicit ArchivedClient(const fs::path& folder) {
+        h->client().SetModuleFactory([this](Client& c) {
+            ClientModules::CreateAs<Journaled>(c);
+            c.AddModule(probe, std::make_unique<ProbeModule>());
+        });
+        h->client().SetDataFolder(folder);
+    }
+    std::shared_ptr<JObject> Doc() const { return h->client().AllModInfo(); }
+};
+
+class ArchiveClientTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() / ("kl-archive-client-" + std::string(test->name()) + "-" +
+                                               std::to_string(getpid()));
+        Fresh();
+        AESKey::Setup(fs::path(KL_SOURCE_DIR) / "assets");
+    }
+    void TearDown() override {
+        Engine::AtomicFile::SetBeforeRenameHook({});
+        fs::remove_all(folder_);
+    }
+    void Fresh() {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    fs::path Main() const { return folder_ / "AllModInfo"; }
+    fs::path Backup() const { return folder_ / "AllModInfo_BackUp"; }
+
+    fs::path folder_;
+};
+
+TEST_F(ArchiveClientTest, StartUpAndSaveWithTheTestClock) {
+    fs::copy_file(Fixtures / "main.b64", Main());
+    const std::regex base64("[A-Za-z0-9+/]+=*");
+    {
+        ArchivedClient run(folder_);
+        ASSERT_TRUE(run.h->StartUp());
+        ASSERT_EQ(run.Doc()->Get("ModProbe.v")->OptString(), "from-main");
+
+        run.probe->Put("changed");
+        EXPECT_EQ(JObject::OptParse(OpensslDecrypt(Main()))->Get("ModProbe.v")->OptString(), "changed");
+        EXPECT_FALSE(fs::exists(Backup()));
+        run.h->clock().Advance(4.9);
+        EXPECT_FALSE(fs::exists(Backup()));
+        run.h->clock().Advance(0.2);
+        ASSERT_TRUE(fs::exists(Backup()));
+
+        for (const fs::path& copy : {Main(), Backup()}) {
+            EXPECT_TRUE(std::regex_match(FileText(copy), base64)) << copy;
+            auto read = JObject::OptParse(OpensslDecrypt(copy), nullptr);
+            ASSERT_TRUE(read) << copy;
+            EXPECT_EQ(read->ToString(), run.Doc()->ToString()) << copy;
+            // No module owns this member; it rides along from the old file.
+            EXPECT_EQ(read->Get("ModFromOlderVersion")->ToString(),
+                      R"({"kept":[1,2,3],"note":"no module owns this"})");
+        }
+    }
+    ArchivedClient again(folder_);
+    ASSERT_TRUE(again.h->StartUp());
+    EXPECT_EQ(again.Doc()->Get("ModProbe.v")->OptString(), "changed");
+    EXPECT_TRUE(again.Doc()->Contains("ModFromOlderVersion"));
+}
+
+TEST_F(ArchiveClientTest, Recovery) {
+    // main and backup: a fixture file, "" for no file, "<empty>" for an empty one.
+    struct Case {
+        const char* name;
+        const char* main;
+        const char* backup;
+        bool killedWrite;  // a later save dies between its write and its rename
+        const char* probe;  // the probe's state read at start-up; "" for none
+        bool mainAside;
+        bool backupAside;
+    };
+    const std::vector<Case> cases = {
+        {"garbage main, good backup", "garbage.txt", "backup.b64", false, "from-backup", true, false},
+        {"main under another key, good backup", "otherkey.b64", "backup.b64", false, "from-backup", true, false},
+        {"empty main, good backup", "<empty>", "backup.b64", false, "from-backup", false, false},
+        {"no main, good backup", "", "backup.b64", false, "from-backup", false, false},
+        {"both unreadable", "garbage.txt", "otherkey.b64", false, "", true, true},
+        {"hand-written plain main", "plain.json", "", false, "hand-written", false, false},
+        {"writer killed before its rename", "main.b64", "", true, "from-main", false, false},
+        {"first run", "", "", false, "", false, false},
+    };
+    auto place = [](const char* fixture, const fs::path& to) {
+        if (std::string(fixture) == "<empty>")
+            std::ofstream(to).flush();
+        else if (*fixture != '\0')
+            fs::copy_file(Fixtures / fixture, to);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        place(c.main, Main());
+        place(c.backup, Backup());
+        const std::string mainBefore = FileText(Main());
+        const std::string backupBefore = FileText(Backup());
+
+        ArchivedClient run(folder_);
+        if (c.killedWrite) {
+            ArchiveManager writer;
+            Engine::AtomicFile::SetBeforeRenameHook([](const fs::path&, const fs::path&) { return false; });
+            writer.Save(R"({"ModProbe":{"v":"never renamed"}})", false);
+            Engine::AtomicFile::SetBeforeRenameHook({});
+        }
+        ASSERT_TRUE(run.h->StartUp());
+        if (*c.probe != '\0') {
+            EXPECT_EQ(run.Doc()->Get("ModProbe.v")->OptString(), c.probe);
+        } else {
+            EXPECT_FALSE(run.Doc()->Contains("ModProbe"));
+        }
+
+        // The end of start-up saved; five quiet seconds later both copies hold the document,
+        // and nothing unreadable was lost on the way.
+        run.h->clock().Advance(5.5);
+        EXPECT_EQ(JObject::OptParse(OpensslDecrypt(Main()))->ToString(), run.Doc()->ToString());
+        EXPECT_EQ(JObject::OptParse(OpensslDecrypt(Backup()))->ToString(), run.Doc()->ToString());
+        const fs::path mainAside = folder_ / "AllModInfo.unreadable";
+        const fs::path backupAside = folder_ / "AllModInfo_BackUp.unreadable";
+        EXPECT_EQ(fs::exists(mainAside), c.mainAside);
+        EXPECT_EQ(fs::exists(backupAside), c.backupAside);
+        if (c.mainAside) {
+            EXPECT_EQ(FileText(mainAside), mainBefore);
+        }
+        if (c.backupAside) {
+            EXPECT_EQ(FileText(backupAside), backupBefore);
+        }
+    }
+}
+
+}  // namespace
