@@ -6,6 +6,22 @@ namespace Engine {
 
 namespace {
 
+Text::ShownHook& ShownHookSlot() {
+    static Text::ShownHook hook;
+    return hook;
+}
+
+}  // namespace
+
+void Text::SetShownHook(ShownHook hook) { ShownHookSlot() = std::move(hook); }
+
+void Text::OnEnable() {
+    Graphic::OnEnable();
+    if (auto& hook = ShownHookSlot()) hook(GetNode(), text_);
+}
+
+namespace {
+
 bool SameSettings(const TextLayout::Settings& a, const TextLayout::Settings& b) {
     return a.fontSize == b.fontSize && a.alignment == b.alignment && a.wrap == b.wrap && a.richText == b.richText &&
            a.lineSpacing == b.lineSpacing && a.width == b.width;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -13,6 +14,11 @@ namespace Engine {
 class Text : public Graphic {
 public:
     Text() : Graphic(false) {}
+
+    // Called with the node and the text each time a text element becomes enabled (the first
+    // time right after its template is built), so the game can translate texts as they show.
+    using ShownHook = std::function<void(Node&, std::string&)>;
+    static void SetShownHook(ShownHook hook);
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
@@ -34,6 +40,7 @@ public:
     float PreferredHeight() const;
 
     void Draw(Renderer& renderer) override;
+    void OnEnable() override;
 
 private:
     const TextLayout& LayoutFor(float width, bool wrap) const;

@@ -237,3 +237,24 @@ TEST_F(ElementsTest, ScrollRectGlidesAfterAQuickReleaseAndStopsAtItsEnd) {
     clock.Step();
     EXPECT_FLOAT_EQ(scroll->Velocity(), 0) << "a press stops the glide";
 }
+
+TEST_F(ElementsTest, TextShownHookRunsAtEveryEnableAndMayRewriteTheText) {
+    std::vector<std::string> seen;
+    Text::SetShownHook([&](Node& node, std::string& text) {
+        seen.push_back(node.Name() + ":" + text);
+        text = "[" + text + "]";
+    });
+    Node& n = Box("Label", 0, 0, 300, 100);
+    n.SetActive(false);
+    auto* t = n.Add<Text>();
+    t->SetText("Play");
+    EXPECT_TRUE(seen.empty()) << "an element on an inactive node is not shown yet";
+    n.SetActive(true);
+    EXPECT_EQ(t->GetText(), "[Play]");
+    t->SetEnabled(false);
+    t->SetEnabled(true);
+    Text::SetShownHook({});
+    t->SetEnabled(false);
+    t->SetEnabled(true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Label:Play", "Label:[Play]"}));
+}
