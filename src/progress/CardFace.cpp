@@ -122,11 +122,11 @@ std::shared_ptr<CardFace> CardFace::FromJson(const JObject& json, std::string& e
         error = "Atlas is no plain atlas name";
         return nullptr;
     }
-    if (!ReadName(json, "Face", face->Face, error) || !ReadNames(json, "Nums", face->Nums, error) ||
-        !ReadNames(json, "Suits", face->Suits, error) || !ReadNames(json, "JQKs", face->JQKs, error) ||
+    if (!ReadName(json, "Face", face->FaceName, error) || !ReadNames(json, "Nums", face->NumNames, error) ||
+        !ReadNames(json, "Suits", face->SuitNames, error) || !ReadNames(json, "JQKs", face->JQKNames, error) ||
         !ReadColour(json, "Red", face->Red, error) || !ReadColour(json, "Black", face->Black, error))
         return nullptr;
-    if (json.Contains("Cards") && !ReadNames(json, "Cards", 52, face->Cards, error)) return nullptr;
+    if (json.Contains("Cards") && !ReadNames(json, "Cards", 52, face->CardNames, error)) return nullptr;
     if (json.Contains("Layout")) {
         const JObjectPtr layout = json.At("Layout")->GetObject();
         if (!layout) {
@@ -138,4 +138,23 @@ std::shared_ptr<CardFace> CardFace::FromJson(const JObject& json, std::string& e
         face->Layout = read;
     }
     return face;
+}
+
+bool CardFace::Resolve(const SpriteSource& source, std::string& error) {
+    auto find = [&](const std::string& name, Engine::SpriteRef& out) {
+        out = source ? source(AtlasName, name) : nullptr;
+        if (!out) error = "sprite " + name + " is not in atlas " + AtlasName;
+        return out != nullptr;
+    };
+    if (!find(FaceName, Face)) return false;
+    for (size_t i = 0; i < Nums.size(); ++i)
+        if (!find(NumNames[i], Nums[i])) return false;
+    for (size_t i = 0; i < Suits.size(); ++i)
+        if (!find(SuitNames[i], Suits[i])) return false;
+    for (size_t i = 0; i < JQKs.size(); ++i)
+        if (!find(JQKNames[i], JQKs[i])) return false;
+    Cards.assign(CardNames.size(), nullptr);
+    for (size_t i = 0; i < CardNames.size(); ++i)
+        if (!find(CardNames[i], Cards[i])) return false;
+    return true;
 }

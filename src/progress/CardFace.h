@@ -1,17 +1,19 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/ui/Sprite.h"
 
 class JObject;
 
-// The pictures of one card-front theme: the names of its sprites in one atlas and the two
-// colours of the rank signs. Read from the theme's face set, the resource its item's Effect
+// The pictures of one card-front theme: its sprites in one atlas and the two colours of the rank
+// signs. Read from the theme's face set, the resource its item's Effect
 // names (CardFace/<Theme>):
 //   {"Theme", "Atlas", "Face", "Nums"[13], "Suits"[4], "JQKs"[12], "Red": "#RRGGBB",
 //    "Black": "#RRGGBB", "Cards"[52], "Layout": {"Width", "Height", "Rank", "Suit", "Main"}}
@@ -35,25 +37,38 @@ public:
         Rect Main;
     };
 
-    // Null, with the reason in error, when a member is missing or of the wrong kind or length.
-    // "Cards" and "Layout" may be absent.
+    // (atlas name, sprite name) -> the sprite, or none.
+    using SpriteSource = std::function<Engine::SpriteRef(const std::string& atlasName, const std::string& spriteName)>;
+
+    // The names and colours; null, with the reason in error, when a member is missing or of the
+    // wrong kind or length. "Cards" and "Layout" may be absent.
     static std::shared_ptr<CardFace> FromJson(const JObject& json, std::string& error);
+    // Finds every named sprite; false, naming the first one missing in error, when one is not
+    // there (a set with holes in it would draw blank cards).
+    bool Resolve(const SpriteSource& source, std::string& error);
 
     std::string Theme;
     // The atlas resource is "Atlas/" + AtlasName.
     std::string AtlasName;
-    std::string Face;
-    std::array<std::string, 13> Nums;
-    std::array<std::string, 4> Suits;
-    std::array<std::string, 12> JQKs;
+    std::string FaceName;
+    std::array<std::string, 13> NumNames;
+    std::array<std::string, 4> SuitNames;
+    std::array<std::string, 12> JQKNames;
+    std::vector<std::string> CardNames;
     Engine::Color Red;
     Engine::Color Black;
-    std::vector<std::string> Cards;
     std::optional<CardLayout> Layout;
 
-    // The sprite names of a card (card id 1 to 52: suit × 13 + rank).
-    const std::string& NumOf(int rank) const { return Nums[rank - 1]; }
-    const std::string& SuitOf(int suit) const { return Suits[suit]; }
+    // The sprites, once resolved.
+    Engine::SpriteRef Face;
+    std::array<Engine::SpriteRef, 13> Nums;
+    std::array<Engine::SpriteRef, 4> Suits;
+    std::array<Engine::SpriteRef, 12> JQKs;
+    std::vector<Engine::SpriteRef> Cards;
+
+    // The sprites of a card: rank 1 to 13, suit 0 to 3.
+    const Engine::SpriteRef& NumOf(int rank) const { return Nums[rank - 1]; }
+    const Engine::SpriteRef& SuitOf(int suit) const { return Suits[suit]; }
     // Ranks 11 to 13 only.
-    const std::string& JQKOf(int rank, int suit) const { return JQKs[(rank - 11) * 4 + suit]; }
+    const Engine::SpriteRef& JQKOf(int rank, int suit) const { return JQKs[(rank - 11) * 4 + suit]; }
 };

@@ -8,8 +8,8 @@ ItemManager::ItemManager() : ClientModule("ItemManager") {}
 
 void ItemManager::InitData(Done done) {
     items_.clear();
-    if (dataBase_ != nullptr) {
-        for (auto& [id, row] : dataBase_->MapById<ItemData>()) {
+    if (Client::Inst != nullptr && Client::Inst->Data().IsOpen()) {
+        for (auto& [id, row] : Client::Inst->Data().MapById<ItemData>()) {
             if (row.InitAmount < 0) {
                 Client::LogError(
                     TextFormat::FormatValues("[ItemManager] Item {0}: InitAmount {1} is below 0, read as 0", id, row.InitAmount));

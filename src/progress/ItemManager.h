@@ -6,15 +6,10 @@
 #include "client/ItemData.h"
 #include "progress/ItemId.h"
 
-class DataBase;
-
 // The items of the game and their kinds: the item table, filled once at start; saves nothing.
 class ItemManager : public ClientModule {
 public:
     ItemManager();
-
-    // Where the tables are read from.
-    void SetDataBase(DataBase* dataBase) { dataBase_ = dataBase; }
 
     // Reads the item table. A row's InitAmount below 0 is logged and read as 0, so that no
     // stack starts in debt.
@@ -25,6 +20,5 @@ public:
     const std::map<ItemId, ItemData>& Items() const { return items_; }
 
 private:
-    DataBase* dataBase_ = nullptr;
     std::map<ItemId, ItemData> items_;
 };

@@ -91,6 +91,12 @@ std::optional<IconSource> ItemStack::GetIconSource() const {
     return Client::Inst->Icon->GetIconSource(data_->IconId);
 }
 
+Engine::SpriteRef ItemStack::GetIcon() {
+    if (!icon_ && data_ && Client::Inst != nullptr && Client::Inst->Icon != nullptr)
+        icon_ = Client::Inst->Icon->GetIcon(data_->IconId);
+    return icon_;
+}
+
 void ItemStack::SetSelected(bool flag) { selected_ = flag && amount_ > 0 && IsUnlocked(); }
 
 void ItemStack::LoadSelected(bool flag) { selected_ = flag && amount_ > 0; }

@@ -7,6 +7,7 @@
 
 #include "client/ItemData.h"
 #include "engine/core/Signal.h"
+#include "engine/ui/Sprite.h"
 #include "progress/ItemId.h"
 #include "progress/ItemType.h"
 
@@ -54,6 +55,8 @@ public:
 
     // Where the item's icon lives (see IconManager); none, logged, when the icon table lacks it.
     std::optional<IconSource> GetIconSource() const;
+    // The icon's sprite, kept once found; a miss is not kept, so the next call looks again.
+    Engine::SpriteRef GetIcon();
 
     // The flag sticks only on an item that is unlocked and held.
     void SetSelected(bool flag);
@@ -92,5 +95,6 @@ private:
     std::unique_ptr<AutoRestoreValue> restoreValue_;
     std::unique_ptr<AutoTimingValue> timingValue_;
     bool selected_ = false;
+    Engine::SpriteRef icon_;
     int costCount_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "foundation/json/JObject.h"
 #include "foundation/util/Random.h"
 #include "progress/BagManager.h"
+#include "progress/SpriteLookup.h"
 
 namespace {
 
@@ -100,7 +101,8 @@ std::shared_ptr<const CardFace> ThemeManager::GetCardFace(int itemId) {
     }
     const JObjectPtr json = JObject::OptParse(*text, nullptr);
     std::string error = "no JSON object";
-    std::shared_ptr<const CardFace> face = json ? CardFace::FromJson(*json, error) : nullptr;
+    std::shared_ptr<CardFace> face = json ? CardFace::FromJson(*json, error) : nullptr;
+    if (face && !face->Resolve(&SpriteLookup::AtlasSprite, error)) face = nullptr;
     if (!face) {
         Client::LogError("[ModTheme] Card face set " + path + " is broken: " + error);
         return nullptr;

@@ -12,13 +12,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/StoredSettings.h"
+#include "engine/ui/UiAssets.h"
 #include "foundation/json/JArray.h"
 #include "foundation/security/AESKey.h"
 #include "foundation/util/WallClock.h"
 #include "platform/standin/StandinSdk.h"
 #include "progress/BagManager.h"
-#include "progress/IconManager.h"
-#include "progress/ItemManager.h"
 #include "progress/ThemeManager.h"
 
 namespace fs = std::filesystem;
@@ -60,7 +59,8 @@ const ItemFixtures& ItemFixtures::Get() {
         fs::remove_all(root);
         fs::create_directories(root / "assets/Client");
         fs::copy_file(fs::path(KL_SOURCE_DIR) / "assets/Client/Config.json", root / "assets/Client/Config.json");
-        fs::copy(Fixtures / "CardFace", root / "assets/CardFace", fs::copy_options::recursive);
+        for (const char* folder : {"CardFace", "Atlas", "Image"})
+            fs::copy(Fixtures / folder, root / "assets" / folder, fs::copy_options::recursive);
         f.root = root;
         f.assets = root / "assets";
         f.dataBase = root / "GameData.db";
@@ -90,19 +90,17 @@ ItemTestClient::ItemTestClient(std::string saved) : saved_(std::move(saved)) {
     fs::create_directories(dataFolder_);
     Engine::StoredSettings::Setup(dataFolder_);
     AESKey::Setup(fs::path(KL_SOURCE_DIR) / "assets", dataFolder_);
-    EXPECT_TRUE(dataBase_.Open(fixtures.dataBase.string()));
     world_ = std::make_unique<Engine::World>();
     world_->Assets().SetRootFolder(fixtures.assets);
+    Engine::UiAssets::RegisterHeadless(world_->Assets());
     clock_ = std::make_unique<Engine::TestClock>(*world_);
     SdkSetup::Options options;
     options.dataFolder = dataFolder_;
     sdk_ = SdkSetup::Start(*world_, options);
     client_ = world_->CreateNode("Client").Add<Client>();
-    client_->SetModuleFactory([this](Client& c) {
-        ClientModules::CreateAs<ItemTestModule>(c);
-        c.Icon->SetDataBase(&dataBase_);
-        c.Item->SetDataBase(&dataBase_);
-    });
+    client_->SetDataFolder(dataFolder_);
+    client_->SetDataBasePath(fixtures.dataBase);
+    client_->SetModuleFactory(&ClientModules::CreateAs<ItemTestModule>);
 }
 
 ItemTestClient::~ItemTestClient() {

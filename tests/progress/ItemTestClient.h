@@ -9,7 +9,6 @@
 
 #include "client/ArchiveManager.h"
 #include "client/Client.h"
-#include "client/DataBase.h"
 #include "engine/core/TestClock.h"
 #include "engine/core/World.h"
 #include "foundation/json/JObject.h"
@@ -63,7 +62,6 @@ private:
     std::unique_ptr<Engine::World> world_;
     std::unique_ptr<Engine::TestClock> clock_;
     std::unique_ptr<SdkSetup> sdk_;
-    DataBase dataBase_;
     Client* client_ = nullptr;
     std::string saved_;
     bool logWasEnabled_ = true;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "foundation/json/JObject.h"
+#include "engine/ui/Texture.h"
 #include "progress/CardFace.h"
 
 namespace {
@@ -21,10 +24,12 @@ TEST(CardFace, TheFixtureSetReads) {
     auto face = CardFace::FromJson(*PlainSet(), error);
     ASSERT_NE(face, nullptr) << error;
     EXPECT_EQ(face->Theme, "Plain");
-    EXPECT_EQ(face->Face, "face");
-    EXPECT_EQ(face->NumOf(1), "rank_1");
-    EXPECT_EQ(face->JQKOf(11, 0), "court_11_0");
-    EXPECT_EQ(face->JQKOf(13, 3), "court_13_3");
+    EXPECT_EQ(face->FaceName, "face");
+    EXPECT_EQ(face->NumNames[0], "rank_1");
+    EXPECT_EQ(face->JQKNames[0], "court_11_0");
+    EXPECT_EQ(face->JQKNames[11], "court_13_3");
+    // Nothing is looked up before Resolve.
+    EXPECT_EQ(face->Face, nullptr);
     EXPECT_FLOAT_EQ(face->Black.g, 0x1E / 255.0f);
     EXPECT_FLOAT_EQ(face->Black.a, 1.0f);
 }
@@ -80,9 +85,33 @@ TEST(CardFace, WholeFacesAndLayoutMayBeAbsent) {
     std::string error;
     auto face = CardFace::FromJson(*json, error);
     ASSERT_NE(face, nullptr) << error;
-    EXPECT_TRUE(face->Cards.empty());
+    EXPECT_TRUE(face->CardNames.empty());
     EXPECT_FALSE(face->Layout);
     EXPECT_NEAR(face->Red.a, 0x80 / 255.0f, 1e-6);
+}
+
+TEST(CardFace, ResolvingFindsEverySpriteOrNamesTheFirstMissing) {
+    std::string error;
+    auto face = CardFace::FromJson(*PlainSet(), error);
+    ASSERT_NE(face, nullptr) << error;
+    auto texture = std::make_shared<Engine::Texture>(8, 8);
+    std::set<std::string> asked;
+    std::string missing;
+    CardFace::SpriteSource source = [&](const std::string& atlas, const std::string& name) -> Engine::SpriteRef {
+        EXPECT_EQ(atlas, "CardFront_Plain");
+        asked.insert(name);
+        if (name == missing) return nullptr;
+        return std::make_shared<const Engine::Sprite>(name, texture, Engine::Sprite::PixelRect{0, 0, 8, 8});
+    };
+    ASSERT_TRUE(face->Resolve(source, error)) << error;
+    EXPECT_EQ(asked.size(), 1u + 13 + 4 + 12 + 52);
+    EXPECT_EQ(face->NumOf(13)->Name(), "rank_13");
+    EXPECT_EQ(face->JQKOf(11, 2)->Name(), "court_11_2");
+    EXPECT_EQ(face->Cards[0]->Name(), "card_1");
+
+    missing = "suit_2";
+    EXPECT_FALSE(face->Resolve(source, error));
+    EXPECT_EQ(error, "sprite suit_2 is not in atlas CardFront_Plain");
 }
 
 }  // namespace

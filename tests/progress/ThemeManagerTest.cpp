@@ -237,20 +237,25 @@ TEST_F(ThemeManagerTest, WithNothingElseToPickTheAutomaticChoiceDoesNothing) {
     EXPECT_EQ(IdOf(Theme().GetSelected(ItemType::ThemeCardBack)), 8001);
 }
 
-TEST_F(ThemeManagerTest, ACardFaceSetIsLoadedOnce) {
+TEST_F(ThemeManagerTest, ACardFaceSetIsLoadedOnceWithItsSprites) {
     StartWith("");
     auto face = Theme().GetCardFace(7001);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->AtlasName, "CardFront_Plain");
-    EXPECT_EQ(face->NumOf(12), "rank_12");
-    EXPECT_EQ(face->SuitOf(3), "suit_3");
-    EXPECT_EQ(face->JQKOf(12, 3), "court_12_3");
-    EXPECT_EQ(face->Cards.size(), 52u);
+    ASSERT_NE(face->Face, nullptr);
+    EXPECT_EQ(face->Face->Name(), "face");
+    EXPECT_EQ(face->NumOf(12)->Name(), "rank_12");
+    EXPECT_EQ(face->SuitOf(3)->Name(), "suit_3");
+    EXPECT_EQ(face->JQKOf(12, 3)->Name(), "court_12_3");
+    ASSERT_EQ(face->Cards.size(), 52u);
+    EXPECT_EQ(face->Cards[51]->Name(), "card_52");
+    EXPECT_EQ(face->Face->Size().x, 4);
     EXPECT_NEAR(face->Red.r, 0xD3 / 255.0f, 1e-6);
     ASSERT_TRUE(face->Layout);
     EXPECT_EQ(face->Layout->Main, (CardFace::Rect{16, 80, 112, 112}));
 
-    // The cached set answers even when its file is gone.
+    // The cached set answers even when its files are gone.
+    game_->world().Assets().ClearCache();
     game_->world().Assets().SetRootFolder(game_->world().Assets().RootFolder() / "nowhere");
     EXPECT_EQ(Theme().GetCardFace(7001), face);
 }
