@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Handle.h"
+
+namespace Engine {
+class World;
+class WindowManager;
+}  // namespace Engine
+class Client;
+class ComponentTipView;
+class GameWindowLoader;
+class ScreenView_Main;
+class SdkSetup;
+
+// The game put together in one world, for main(): the SDK behind its bridge (the stand-in on
+// the desktop), the sound, the loading backdrop, the interface with every built window, the
+// client with its modules, and the main screen, whose first entry preloads the client and
+// opens the start window; the start window runs the client's init and then hands over to the
+// head-up display. Keep the object for the run; the world must outlive it.
+class GameStartup {
+public:
+    struct Options {
+        // The player's data folder: the saved state, the stand-in's own files.
+        std::filesystem::path dataFolder;
+        // The stand-in SDK's scenario (empty: the built-in one) and trace (empty: none).
+        std::string sdkScenario;
+        std::string sdkTrace;
+    };
+
+    static std::unique_ptr<GameStartup> Start(Engine::World& world, const Options& options);
+    ~GameStartup();
+    GameStartup(const GameStartup&) = delete;
+    GameStartup& operator=(const GameStartup&) = delete;
+
+    Engine::WindowManager& Windows() { return *windows_; }
+    Client* GetClient() const;
+
+private:
+    GameStartup() = default;
+
+    std::unique_ptr<SdkSetup> sdk_;
+    std::unique_ptr<Engine::WindowManager> windows_;
+    std::unique_ptr<GameWindowLoader> loader_;
+    std::unique_ptr<ComponentTipView> tips_;
+    Engine::NodeHandle clientNode_;
+    Engine::NodeHandle viewNode_;
+};

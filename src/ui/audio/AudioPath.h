@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The resource paths of the game's sound clips. Every one of them plays on the effects player;
+// callers name a clip only through these.
+class AudioPath {
+public:
+    static constexpr std::string_view ButtonTap = "Audio/Button_Tap";
+    static constexpr std::string_view ButtonDecline = "Audio/Button_Decline";
+    static constexpr std::string_view CardFound = "Audio/Card_Found";
+    static constexpr std::string_view CardTouch = "Audio/Card_Touch";
+    static constexpr std::string_view CardMiss = "Audio/Card_Miss";
+    static constexpr std::string_view GameWin = "Audio/Game_Win";
+    static constexpr std::string_view GameStartNew = "Audio/Game_Start_New";
+    static constexpr std::string_view ToggleOff = "Audio/Toggle_Off";
+    static constexpr std::string_view ToggleOn = "Audio/Toggle_On";
+    static constexpr std::string_view GetStar = "Audio/Get_Star";
+    static constexpr std::string_view GetCoin = "Audio/Get_Coin";
+    static constexpr std::string_view AwardShow = "Audio/Award_Show";
+
+    // In the order above.
+    static constexpr std::array<std::string_view, 12> All{ButtonTap,    ButtonDecline, CardFound, CardTouch,
+                                                          CardMiss,     GameWin,       GameStartNew, ToggleOff,
+                                                          ToggleOn,     GetStar,       GetCoin,   AwardShow};
+};

@@ -1,0 +1,30 @@
+#include "ui/windows/GameWindows.h"
+
+#include "engine/ui/WindowRegistry.h"
+#include "ui/windows/Component_AlphaBG.h"
+#include "ui/windows/Component_AwardItem.h"
+#include "ui/windows/Component_Block.h"
+#include "ui/windows/Component_CommonTip.h"
+#include "ui/windows/Component_Cursor.h"
+#include "ui/windows/Component_FadeBG.h"
+#include "ui/windows/Component_WaitTip.h"
+#include "ui/windows/WindowInfo.h"
+#include "ui/windows/Window_Start.h"
+
+void GameWindows::Register(Engine::WindowRegistry& registry) {
+    registry.Register<Window_Start>(WindowId(WindowEnum::Start), std::string(WindowInfo::Find(1000)->resourcePath));
+
+    registry.RegisterComponent<Component_Block>(Component_Block::Path);
+    registry.RegisterComponent<Component_AlphaBG>(Component_AlphaBG::Path);
+    registry.RegisterComponent<Component_CommonTip>(Component_CommonTip::Path);
+    registry.RegisterComponent<Component_WaitTip>(Component_WaitTip::Path);
+    registry.RegisterComponent<Component_AwardItem>(Component_AwardItem::Path);
+    registry.RegisterComponent<Component_FadeBG>(Component_FadeBG::Path);
+    registry.RegisterComponent<Component_Cursor>(Component_Cursor::Path);
+}
+
+std::vector<int> GameWindows::AllIds() {
+    std::vector<int> ids;
+    for (const auto& w : WindowInfo::All()) ids.push_back(w.Id());
+    return ids;
+}
