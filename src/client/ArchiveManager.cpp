@@ -28,7 +28,10 @@ bool IsFolderChar(char c) {
 
 ArchiveManager::ArchiveManager() : ClientModule("ArchiveManager") {}
 
-ArchiveManager::~ArchiveManager() { backupTimer_.Cancel(); }
+ArchiveManager::~ArchiveManager() {
+    backupTimer_.Cancel();
+    downloadTimer_.Cancel();
+}
 
 bool ArchiveManager::IsValidUserFolder(std::string_view userId) {
     if (userId.empty() || userId.size() > MaxUserFolderLength) return false;
@@ -167,15 +170,50 @@ void ArchiveManager::CancelBackup() {
     backupTimer_ = Engine::TimerHandle();
 }
 
+void ArchiveManager::BeginDownload() {
+    downloading_ = true;
+    ++downloadSession_;
+    downloadTimer_.Cancel();
+    if (Client::Inst == nullptr) return;
+    downloadTimer_ = Client::Inst->GetWorld().Timers().After(
+        DownloadTimeout, Engine::Owner(*Client::Inst),
+        [this] {
+            Client::LogError("[ArchiveManager] The cloud download did not end in time; saving goes on");
+            ++downloadSession_;
+            EndDownload();
+        },
+        Engine::ClockKind::Unscaled);
+}
+
+void ArchiveManager::EndDownload() {
+    downloading_ = false;
+    downloadTimer_.Cancel();
+    downloadTimer_ = Engine::TimerHandle();
+    if (!refused_ || deleted_) return;
+    RefusedSave last = std::move(*refused_);
+    refused_.reset();
+    Write(last.text, false, last.mainPath, last.backupPath);
+}
+
 void ArchiveManager::Save(const std::string& text, bool isDownload) {
+    if (deleted_) return;
+    if (downloading_ && !isDownload) {
+        // Held back so the cloud copy cannot be overwritten before it lands, but not lost.
+        refused_ = RefusedSave{text, MainPath(), BackupPath()};
+        return;
+    }
+    if (isDownload) refused_.reset();
+    // Both paths are fixed now: a sign-in or sign-out before the backup is due must not file
+    // this player's document as another's backup.
+    Write(text, isDownload, MainPath(), BackupPath());
+}
+
+void ArchiveManager::Write(const std::string& text, bool isDownload, const fs::path& mainPath,
+                           const fs::path& backupPath) {
     if (text.empty()) {
         Client::LogError("[ArchiveManager] An empty document is not saved");
         return;
     }
-    // Both paths are fixed now: a sign-in or sign-out before the backup is due must not file
-    // this player's document as another's backup.
-    const fs::path mainPath = MainPath();
-    const fs::path backupPath = BackupPath();
     if (mainPath.empty()) {
         Client::LogError("[ArchiveManager] No data folder: the saved state is not written");
         return;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -58,6 +60,20 @@ public:
     // Drops the waiting backup write without running it.
     void CancelBackup();
 
+    // The cloud copy's guards. While a download is pending, ordinary saves are refused; the last
+    // refused one is kept with the files it was meant for and written there when the download
+    // ends without a downloaded copy, or when the wait times out. A downloaded copy replaces it.
+    static constexpr double DownloadTimeout = 30.0;
+    void BeginDownload();
+    void EndDownload();
+    bool IsDownloading() const { return downloading_; }
+    // A new number with every download begun and every time-out, so that a cloud answer that
+    // comes after its download has ended can tell it is too late.
+    uint64_t DownloadSession() const { return downloadSession_; }
+    // The archive was deleted: every later save is refused.
+    void MarkDeleted() { deleted_ = true; }
+    bool IsDeleted() const { return deleted_; }
+
 private:
     enum class CopyState { Missing, Empty, Unreadable, Text };
     struct Copy {
@@ -71,10 +87,23 @@ private:
     void MarkUnreadable(const std::filesystem::path& path);
     void MoveAside(const std::filesystem::path& path);
     void DropUserFolderIfMissing();
+    void Write(const std::string& text, bool isDownload, const std::filesystem::path& mainPath,
+               const std::filesystem::path& backupPath);
+
+    struct RefusedSave {
+        std::string text;
+        std::filesystem::path mainPath;
+        std::filesystem::path backupPath;
+    };
 
     std::string userFolder_;
     Engine::TimerHandle backupTimer_;
     // Copies found unreadable this run, kept aside before their first overwrite.
     std::set<std::filesystem::path> unreadable_;
     Engine::Signal<> userFolderDropped_;
+    bool deleted_ = false;
+    bool downloading_ = false;
+    uint64_t downloadSession_ = 0;
+    Engine::TimerHandle downloadTimer_;
+    std::optional<RefusedSave> refused_;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "client/ArchiveManager.h"
 #include "client/Client.h"
 #include "client/GameUtil.h"
 #include "foundation/json/JObject.h"
@@ -49,6 +50,17 @@ const char* LoginManager::LoginTypeName(LoginType kind) {
     return "None";
 }
 
+void LoginManager::PreLoad(Done done) {
+    if (Client::Inst != nullptr && Client::Inst->Archive != nullptr)
+        archiveDropped_ = Client::Inst->Archive->UserFolderDropped().Connect([this] { SetUserId(""); });
+    SyncArchive();
+    ClientModule::PreLoad(std::move(done));
+}
+
+void LoginManager::SyncArchive() {
+    if (Client::Inst != nullptr && Client::Inst->Archive != nullptr) Client::Inst->Archive->SetUserFolder(GetUserId());
+}
+
 const std::string& LoginManager::GetUserId() {
     if (userId_.empty()) {
         std::string stored = WithoutSpaces(StoredSettingsAES::GetString(UserIdKey));
@@ -70,6 +82,7 @@ bool LoginManager::SetUserId(std::string_view id) {
     }
     userId_ = clean;
     StoredSettingsAES::SetString(UserIdKey, clean);
+    SyncArchive();
     return true;
 }
 

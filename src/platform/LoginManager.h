@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "client/ClientModule.h"
+#include "engine/core/Subscription.h"
+#include "platform/CloudArchive.h"
 #include "platform/LoginType.h"
 
 // Who the player is signed in as with the maker's SDK: user id, e-mail, nickname and account
@@ -35,13 +37,22 @@ public:
     LoginType GetLoginType();
     void SetLoginType(LoginType kind);
 
+    // Puts the archive in the signed-in player's folder, and signs out when the archive finds
+    // no saved state there.
+    void PreLoad(Done done) override;
+
     // Through the SDK, with the wait tip meanwhile and a tip with the outcome; nothing is stored
     // on failure. onDone may be empty.
     void SignIn(LoginType kind, std::function<void(bool success)> onDone);
     // onPreDone runs on success while the user id is still set, before anything is cleared.
     void SignOut(std::function<void(bool success)> onDone, std::function<void()> onPreDone);
 
+    // The signed-in player's cloud copy of the archive.
+    CloudArchive& Cloud() { return cloud_; }
+
 private:
+    void SyncArchive();
+
     std::string userId_;
     std::string email_;
     std::string nickName_;
@@ -49,4 +60,6 @@ private:
     bool nickNameLoaded_ = false;
     bool typeLoaded_ = false;
     LoginType loginType_ = LoginType::None;
+    Engine::Subscription archiveDropped_;
+    CloudArchive cloud_;
 };

@@ -35,6 +35,7 @@ TempFolder::~TempFolder() {
 
 PlatformHarness::PlatformHarness(std::string scenario, Client::ModuleFactory factory) {
     logWasEnabled_ = Engine::Log::IsEnabled();
+    fs::create_directories(DataFolder());
     WallClock::Set(StartUnix);
     Engine::StoredSettings::Setup(DataFolder());
     AESKey::Setup(fs::path(KL_SOURCE_DIR) / "assets", DataFolder());
@@ -46,7 +47,7 @@ PlatformHarness::PlatformHarness(std::string scenario, Client::ModuleFactory fac
     options.dataFolder = DataFolder();
     options.tracePath = TracePath().string();
     if (!scenario.empty()) {
-        const fs::path file = DataFolder() / "scenario.json";
+        const fs::path file = Root() / "scenario.json";
         Engine::AtomicFile::WriteAllText(file, scenario);
         options.scenarioPath = file.string();
     }
@@ -54,6 +55,7 @@ PlatformHarness::PlatformHarness(std::string scenario, Client::ModuleFactory fac
 
     auto& node = world_->CreateNode("Client");
     client_ = node.Add<Client>();
+    client_->SetDataFolder(DataFolder());
     client_->SetModuleFactory(factory ? std::move(factory) : Client::ModuleFactory(&ClientModules::Create));
 }
 

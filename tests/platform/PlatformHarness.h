@@ -42,8 +42,11 @@ public:
     Engine::World& world() { return *world_; }
     Engine::TestClock& clock() { return *clock_; }
     StandinSdk& sdk() { return setup_->Standin(); }
-    const std::filesystem::path& DataFolder() const { return data_.Path(); }
-    std::filesystem::path TracePath() const { return data_.Path() / "trace.jsonl"; }
+    // The player's data folder, inside a folder of the test's own (Root) so that a test can
+    // see that nothing beside it is touched.
+    const std::filesystem::path& Root() const { return root_.Path(); }
+    std::filesystem::path DataFolder() const { return root_.Path() / "data"; }
+    std::filesystem::path TracePath() const { return root_.Path() / "trace.jsonl"; }
 
     // PreLoad, half a second of frames, then InitStart.
     void BeginStartUp();
@@ -59,7 +62,7 @@ public:
     int doneCalls = 0;
 
 private:
-    TempFolder data_;
+    TempFolder root_;
     std::unique_ptr<Engine::World> world_;
     std::unique_ptr<Engine::TestClock> clock_;
     std::unique_ptr<SdkSetup> setup_;
