@@ -7,7 +7,6 @@
 #include "client/TextFormat.h"
 #include "progress/ItemId.h"
 #include "progress/ItemStack.h"
-#include "ui/windows/IconSprite.h"
 
 Component_AwardItem::Component_AwardItem() : UIComponent(Path) { Load(); }
 
@@ -27,12 +26,12 @@ void Component_AwardItem::Open(const Engine::WindowMsgPtr& msg) {
 }
 
 void Component_AwardItem::RefreshUI() {
-    const ItemStack* item = Msg ? Msg->ItemInfo.get() : nullptr;
+    ItemStack* item = Msg ? Msg->ItemInfo.get() : nullptr;
     if (!item || !item->Data()) {
         props.actItem = false;
     } else {
         props.actItem = true;
-        props.sprIcon = IconSprite::Of(*item);
+        props.sprIcon = item->GetIcon();
         props.txtAmount = AmountText(*item);
     }
     CommitProps();

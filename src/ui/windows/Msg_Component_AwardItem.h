@@ -7,5 +7,5 @@
 class ItemStack;
 
 struct Msg_Component_AwardItem : Engine::WindowMsg {
-    std::shared_ptr<const ItemStack> ItemInfo;
+    std::shared_ptr<ItemStack> ItemInfo;
 };

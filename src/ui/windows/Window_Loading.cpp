@@ -14,7 +14,6 @@
 #include "engine/ui/UiTweens.h"
 #include "progress/ItemType.h"
 #include "progress/ThemeManager.h"
-#include "ui/windows/IconSprite.h"
 
 Window_Loading* Window_Loading::Create(Engine::World& world) {
     auto tmpl = world.Assets().Load<Engine::Template>(Engine::Template::AssetKind, Path);
@@ -39,7 +38,7 @@ void Window_Loading::OnDestroy() {
 Engine::SpriteRef Window_Loading::SelectedBackdrop() {
     if (!Client::Inst || !Client::Inst->Theme) return nullptr;
     auto item = Client::Inst->Theme->GetSelected(ItemType::ThemeBackDrop);
-    return item ? IconSprite::Of(*item) : nullptr;
+    return item ? item->GetIcon() : nullptr;
 }
 
 void Window_Loading::InitBackdrop() {

@@ -111,6 +111,7 @@ void Window_Start::OnSplashAdRefresh(ClientEvent, const EventArgs&) {
 void Window_Start::DoClose() {
     if (isDoClose) return;
     isDoClose = true;
+    Client::Log("[UI] Start window closed");
     if (Msg && Msg->OnDone) Engine::Guard("start window done", [this] { Msg->OnDone(); });
     splash_.Disconnect();
     Window::Close();
