@@ -15,6 +15,7 @@
 #include "engine/core/Node.h"
 #include "foundation/json/JArray.h"
 #include "foundation/json/JObject.h"
+#include "foundation/security/AESKey.h"
 #include "foundation/security/AESUtil.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/CloudArchive.h"
@@ -119,7 +120,9 @@ private:
 };
 
 TEST(CloudArchiveTest, OnlyASoundCopyFromASecureAddressReplacesTheMainFile) {
-    const std::string cipher = *AESUtil::DefaultEncrypt(R"({"ModConfig":{"IsVibrationOn":false}})");
+    AESKey::Setup(fs::path(KL_SOURCE_DIR) / "assets");
+    const std::string cipher = AESUtil::DefaultEncrypt(R"({"ModConfig":{"IsVibrationOn":false}})").value_or("");
+    ASSERT_FALSE(cipher.empty());
     struct Row {
         const char* name;
         std::string url;
