@@ -3,9 +3,11 @@
 #include "app/ClientModules.h"
 #include "app/SdkSetup.h"
 #include "client/Client.h"
+#include "client/UITextToLocal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WindowManager.h"
 #include "engine/ui/WindowRegistry.h"
 #include "foundation/security/AESKey.h"
@@ -20,6 +22,7 @@
 std::unique_ptr<GameStartup> GameStartup::Start(Engine::World& world, const Options& options) {
     std::unique_ptr<GameStartup> game(new GameStartup());
     AESKey::Setup(world.Assets().RootFolder(), options.dataFolder);
+    Engine::Text::SetShownHook(&UITextToLocal::OnTextShown);
 
     SdkSetup::Options sdk;
     sdk.scenarioPath = options.sdkScenario;
@@ -54,6 +57,7 @@ std::unique_ptr<GameStartup> GameStartup::Start(Engine::World& world, const Opti
 GameStartup::~GameStartup() {
     if (Client* client = GetClient()) client->SetWindowLoader(nullptr);
     ITipView::Install(nullptr);
+    Engine::Text::SetShownHook(nullptr);
     if (Engine::Node* n = viewNode_.Get()) n->Destroy();
     if (Engine::Node* n = clientNode_.Get()) n->Destroy();
     windows_.reset();

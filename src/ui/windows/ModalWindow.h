@@ -27,6 +27,8 @@ public:
     // The window's row; null for an id outside the table.
     const WindowInfo* Info() const;
 
+    // Gives every button of the window its press sound; a window with an Init of its own calls
+    // this one too.
     void Init() override;
     void Open(const Engine::WindowMsgPtr& msg) override;
     void Close() override;

@@ -6,6 +6,7 @@
 #include "client/ConfigManager.h"
 #include "client/GameUtil.h"
 #include "client/TextFormat.h"
+#include "client/UITextToLocal.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Node.h"
 #include "engine/core/Tweens.h"
@@ -15,6 +16,11 @@
 #include "ui/windows/StartupServices.h"
 #include "ui/windows/Window_Loading.h"
 #include "ui/windows/WindowEnum.h"
+
+void Window_Start::Init() {
+    if (Engine::Text* label = txtLoadingLabel.Get())
+        if (!label->GetNode().Get<UITextToLocal>()) label->GetNode().Add<UITextToLocal>();
+}
 
 void Window_Start::Open(const Engine::WindowMsgPtr& msg) {
     Window::Open(msg);

@@ -33,6 +33,7 @@ public:
 
     Props_Window_Start props;
     Engine::PropElement<Engine::Text> txtLoading{*this, "LoadTip/Ing"};
+    Engine::PropElement<Engine::Text> txtLoadingLabel{*this, "LoadTip/Label"};
     std::shared_ptr<Msg_Window_Start> Msg;
     // Whole seconds of GameUtil::NowSeconds: when the client's init began.
     int64_t startTime = 0;
@@ -42,6 +43,8 @@ public:
     Engine::TweenHandle twClose;
 
     Engine::Props* GetProps() override { return &props; }
+    // The layout's own words are translated as they show.
+    void Init() override;
     void Open(const Engine::WindowMsgPtr& msg) override;
     // The client's init-done closes the window by id: the bar fills over what is left of the
     // minimum time, then the window really closes.
