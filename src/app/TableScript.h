@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Engine {
+class World;
+}
+
+// `--script FILE` and `--deal STRING`: the game's table run from a script of actions (see
+// ScriptRunner), for tests and for anyone checking the game from outside. Each launch is a new
+// world over the same data folder, so "relaunch" is a real quit and a real start; frames have
+// a fixed length, so a script runs as fast as the machine allows.
+class TableScript {
+public:
+    struct Options {
+        std::filesystem::path script;
+        std::filesystem::path dataFolder;
+        std::optional<std::string> deal;
+        std::string sdkScenario;
+        std::string sdkTrace;
+    };
+
+    // What the back-end does for a scripted run. Without attach a world gets the headless
+    // interface assets and a 1080 x 1920 portrait screen; without screenshot none can be taken.
+    struct Backend {
+        std::filesystem::path assets;
+        std::function<void(Engine::World& world)> attach;
+        std::function<bool(Engine::World& world, const std::filesystem::path& file)> screenshot;
+        double frameSeconds = 1.0 / 60.0;
+        // The longest a start may take before the run gives up.
+        double startLimit = 60;
+    };
+
+    // 0 when the script ran through, 1 when it could not (unreadable, the game did not start,
+    // an action that must succeed failed).
+    static int Main(const Options& options, const Backend& backend);
+};

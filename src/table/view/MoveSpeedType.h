@@ -1,0 +1,14 @@
+#pragma once
+
+// The kinds of card movement, each with its own smoothing time.
+enum class MoveSpeedType {
+    Deal = 0,
+    Deck = 1,
+    Move = 2,
+    Undo = 3,
+    Hint = 4,
+    AutoComplete = 5,
+    Solution1x = 6,
+    Solution2x = 7,
+    Solution3x = 8,
+};
