@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ShowcaseWindow.h"
 #include "engine/ui/WindowManager.h"
+#include "app/GameStartup.h"
 #include "foundation/util/Random.h"
 #include "foundation/util/ShowFPS.h"
 #include "foundation/util/TweenCanvasGroupAlpha.h"
@@ -123,11 +124,22 @@ int main(int argc, char** argv) {
         host.Attach(world);
         ConnectGroupFade();
 
-        // Until the client's start-up takes over, the app shows the toolkit's check scene.
+        // --showcase shows the toolkit's check scene, which the back-end's own tests read.
         Engine::WindowRegistry registry;
-        Engine::ShowcaseWindow::Register(registry);
-        Engine::WindowManager windows(world, registry);
-        if (!windows.Show(Engine::ShowcaseWindow::WindowId)) Engine::Log::Error("[App] The start scene did not load from " + assets.string());
+        std::unique_ptr<Engine::WindowManager> showcase;
+        std::unique_ptr<GameStartup> game;
+        if (options.showcase) {
+            Engine::ShowcaseWindow::Register(registry);
+            showcase = std::make_unique<Engine::WindowManager>(world, registry);
+            if (!showcase->Show(Engine::ShowcaseWindow::WindowId))
+                Engine::Log::Error("[App] The start scene did not load from " + assets.string());
+        } else {
+            GameStartup::Options startup;
+            startup.dataFolder = data;
+            if (options.sdkScenario) startup.sdkScenario = options.sdkScenario->string();
+            if (options.sdkTrace) startup.sdkTrace = options.sdkTrace->string();
+            game = GameStartup::Start(world, startup);
+        }
 
         FrameRateLabels labels;
         frames = host.Run(world, [&](Engine::SdlRenderer& r) { labels.Draw(world, r); });

@@ -76,7 +76,7 @@ TEST_F(AppTest, HeadlessScreenshotShowsTheSceneWhereItsTemplatePutsIt) {
     };
     for (const Case c : {Case{1080, 1920, "portrait"}, Case{1920, 1080, "landscape"}}) {
         const auto shot = dir / (std::string(c.orientation) + ".png");
-        const RunResult r = Klondike("--headless --frames 60 --screenshot " + shot.string() + " --size " + std::to_string(c.w) + "x" +
+        const RunResult r = Klondike("--showcase --headless --frames 60 --screenshot " + shot.string() + " --size " + std::to_string(c.w) + "x" +
                                std::to_string(c.h) + " " + DataDir());
         ASSERT_EQ(r.status, 0) << r.output;
         Png png(shot);
@@ -106,7 +106,7 @@ TEST_F(AppTest, AWindowUnderAVirtualDisplayShowsTheSceneScaledToIt) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const auto shot = dir / "window.png";
     const std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " + Game.string() +
-                                " --frames 30 --size 540x960 --screenshot " + shot.string() + " " + DataDir() + " >/dev/null 2>&1";
+                                " --showcase --frames 30 --size 540x960 --screenshot " + shot.string() + " " + DataDir() + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     Png png(shot);
     ASSERT_TRUE(png.s);

@@ -43,6 +43,14 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args, std::st
             o.headless = true;
         } else if (a == "--log") {
             o.log = true;
+        } else if (a == "--showcase") {
+            o.showcase = true;
+        } else if (a == "--sdk-scenario") {
+            if (!value(v)) return o;
+            o.sdkScenario = v;
+        } else if (a == "--sdk-trace") {
+            if (!value(v)) return o;
+            o.sdkTrace = v;
         } else if (a == "--data-dir") {
             if (!value(v)) return o;
             o.dataDir = v;
@@ -97,7 +105,10 @@ std::string LaunchOptions::Usage(std::string_view program) {
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  save the last frame as a PNG file\n"
            "  --seed N           seed the game's random numbers\n"
-           "  --log              write the game's log to the standard error\n";
+           "  --log              write the game's log to the standard error\n"
+           "  --showcase         show the interface toolkit's check scene instead of the game\n"
+           "  --sdk-scenario FILE  play the stand-in SDK from this scenario (JSON)\n"
+           "  --sdk-trace FILE   write every SDK call and message to FILE (JSON lines)\n";
 }
 
 }  // namespace Engine

@@ -11,7 +11,7 @@ namespace Engine {
 
 // The game's command line:
 //   --help, --version, --data-dir DIR, --size WxH, --headless, --frames N, --screenshot FILE,
-//   --seed N, --log
+//   --seed N, --log, --showcase, --sdk-scenario FILE, --sdk-trace FILE
 // Parse checks every value; anything else is an error, with a message for the user.
 struct LaunchOptions {
     struct Size {
@@ -23,11 +23,16 @@ struct LaunchOptions {
     bool version = false;
     bool headless = false;
     bool log = false;
+    // The toolkit's check scene instead of the game.
+    bool showcase = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<Size> size;
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;
     std::optional<uint64_t> seed;
+    // The stand-in SDK's scenario and its call trace.
+    std::optional<std::filesystem::path> sdkScenario;
+    std::optional<std::filesystem::path> sdkTrace;
 
     // Empty `error` on success.
     static LaunchOptions Parse(const std::vector<std::string>& args, std::string& error);

@@ -13,9 +13,13 @@ LaunchOptions Parse(std::vector<std::string> args, std::string& error) { return 
 TEST(LaunchOptionsTest, ReadsEveryFlag) {
     std::string error;
     const LaunchOptions o = Parse({"--headless", "--frames", "60", "--screenshot", "out.png", "--size", "1080x1920", "--seed",
-                                   "18446744073709551615", "--data-dir", "/tmp/k", "--log"},
+                                   "18446744073709551615", "--data-dir", "/tmp/k", "--log", "--showcase",
+                                   "--sdk-scenario", "s.json", "--sdk-trace", "t.jsonl"},
                                   error);
     ASSERT_EQ(error, "");
+    EXPECT_TRUE(o.showcase);
+    EXPECT_EQ(o.sdkScenario, std::filesystem::path("s.json"));
+    EXPECT_EQ(o.sdkTrace, std::filesystem::path("t.jsonl"));
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.log);
     EXPECT_EQ(o.frames, 60);
@@ -51,6 +55,7 @@ TEST(LaunchOptionsTest, RefusesBadValuesWithAMessage) {
         {{"--seed", "-1"}, "--seed takes a whole number"},
         {{"--seed", "18446744073709551616"}, "--seed takes a whole number"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--sdk-trace"}, "--sdk-trace needs a value"},
         {{"--fullscreen"}, "unknown option: --fullscreen"},
         {{"extra"}, "unknown option: extra"},
     };
