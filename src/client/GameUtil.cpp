@@ -7,6 +7,15 @@
 
 #include "client/Client.h"
 #include "client/LocalizationManager.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Node.h"
+#include "engine/core/PointerInput.h"
+#include "engine/core/ScreenInfo.h"
+#include "engine/core/World.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/WindowManager.h"
 #include "foundation/util/DateTimeExt.h"
 
 namespace {
@@ -205,4 +214,108 @@ std::string GameUtil::ScalePriceText(std::string_view priceText, double factor) 
 std::string GameUtil::Localize(std::string_view key) {
     if (Client::Inst && Client::Inst->Localization) return Client::Inst->Localization->Localize(key);
     return std::string(key);
+}
+
+Engine::World* GameUtil::CurrentWorld() {
+    if (Client::Inst != nullptr) return &Client::Inst->GetWorld();
+    return Engine::World::Current();
+}
+
+bool GameUtil::IsPortrait() {
+    const Engine::World* world = CurrentWorld();
+    return world == nullptr || world->Screen().IsPortrait();
+}
+
+Engine::Node* GameUtil::UIRoot() {
+    // Kept by handle: a new window framework (a new world) is looked up again.
+    static Engine::NodeHandle root;
+    Engine::WindowManager* windows = Engine::WindowManager::Current();
+    if (windows == nullptr) return nullptr;
+    Engine::Node* node = root.Get();
+    if (node == nullptr || &node->GetWorld() != &windows->GetWorld()) {
+        node = &windows->Layer(Engine::WindowLayer::Bottom);
+        root = Engine::NodeHandle(node);
+    }
+    return node;
+}
+
+namespace {
+
+// The interface root's size; the layers span the canvas, so that stands in before the window
+// framework exists.
+Engine::Vec2 UIRootSize(const Engine::World& world) {
+    if (const Engine::Node* root = GameUtil::UIRoot()) return root->RectSize();
+    return world.Screen().CanvasSize();
+}
+
+Engine::Vec2 ToScreen(const Engine::World& world, Engine::Vec3 point) {
+    if (const Engine::Camera* camera = world.MainCamera()) return camera->WorldToScreenPoint(point);
+    return world.Screen().CanvasToScreen({point.x, point.y});
+}
+
+}  // namespace
+
+Engine::Vec2 GameUtil::WorldToUIPosition(const Engine::Camera& camera, Engine::Vec3 point) {
+    const Engine::World& world = camera.GetWorld();
+    const Engine::ScreenInfo& screen = world.Screen();
+    if (screen.Width() <= 0 || screen.Height() <= 0) return {};
+    const Engine::Vec2 pixels = camera.WorldToScreenPoint(point);
+    const Engine::Vec2 size = UIRootSize(world);
+    return {(pixels.x / static_cast<float>(screen.Width()) - 0.5f) * size.x,
+            (pixels.y / static_cast<float>(screen.Height()) - 0.5f) * size.y};
+}
+
+Engine::Vec2 GameUtil::PointerToUIPosition() {
+    Engine::World* world = CurrentWorld();
+    if (world == nullptr) return {};
+    const Engine::ScreenInfo& screen = world->Screen();
+    const int w = screen.Width();
+    const int h = screen.Height();
+    if (w <= 0 || h <= 0) return {};
+    const Engine::Vec2 pixels = screen.CanvasToScreen(world->Pointer().Position());
+    const Engine::Vec2 size = UIRootSize(*world);
+    return {(pixels.x - static_cast<float>(w / 2)) * size.x / static_cast<float>(w),
+            (pixels.y - static_cast<float>(h / 2)) * size.y / static_cast<float>(h)};
+}
+
+bool GameUtil::IsOnScreen(const Engine::Node& element) {
+    const Engine::World& world = element.GetWorld();
+    const Engine::Vec2 p = ToScreen(world, element.WorldPosition());
+    return p.x >= 0 && p.x <= static_cast<float>(world.Screen().Width()) && p.y >= 0 &&
+           p.y <= static_cast<float>(world.Screen().Height());
+}
+
+std::shared_ptr<Atlas> GameUtil::GetAtlas(std::string_view atlasName) {
+    Engine::World* world = CurrentWorld();
+    const std::string name(atlasName);
+    if (world != nullptr) {
+        Engine::AssetStore& assets = world->Assets();
+        if (auto cached = assets.TryLoad<Atlas>(AtlasCacheKind, name)) return cached;
+        if (auto loaded = assets.TryLoad<Engine::SpriteAtlas>("atlas", "Atlas/" + name)) {
+            auto atlas = std::make_shared<Atlas>();
+            for (const Engine::SpriteRef& sprite : loaded->Sprites()) {
+                atlas->Sprites.push_back(sprite);
+                atlas->SpriteNames.push_back(sprite ? sprite->Name() : std::string());
+            }
+            atlas->Prepare();
+            // Kept with the store, so it lasts as long as the world and is forgotten with the
+            // rest of the store's assets.
+            assets.Put<Atlas>(AtlasCacheKind, name, atlas);
+            return atlas;
+        }
+    }
+    Client::LogError("Not exist atlas: " + name);
+    return nullptr;
+}
+
+Engine::SpriteRef GameUtil::GetAtlasSprite(std::string_view atlasName, std::string_view spriteName) {
+    const std::shared_ptr<Atlas> atlas = GetAtlas(atlasName);
+    return atlas ? atlas->GetSprite(spriteName) : nullptr;
+}
+
+Engine::SpriteRef GameUtil::LoadSprite(std::string_view path) {
+    Engine::World* world = CurrentWorld();
+    Engine::SpriteRef sprite = world ? world->Assets().TryLoad<Engine::Sprite>("sprite", path) : nullptr;
+    if (!sprite) Client::LogError("Not exist sprite: " + std::string(path));
+    return sprite;
 }

@@ -4,9 +4,8 @@
 
 #include "engine/ui/Sprite.h"
 
-// Sprites by resource name, through the world's asset store (the toolkit's "atlas" and
-// "sprite" kinds), which keeps what it has loaded. A miss is logged and gives none, so the
-// image it was meant for keeps what it shows.
+// Sprites by resource name, as the game looks them up everywhere (GameUtil): a miss is logged
+// and gives none, so the image it was meant for keeps what it shows.
 class SpriteLookup {
 public:
     // The sprite of that name in the atlas "Atlas/<atlasName>"; "Not exist atlas: <name>" when
