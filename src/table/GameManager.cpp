@@ -204,7 +204,9 @@ void GameManager::ShowMoveCard(CardItem& card, CardItem& target, bool animate, s
     card.ShowMove(target.GetNode(), offset, [this, moved, offset, salute, onFinish = std::move(onFinish)] {
         CardItem* c = moved.Get();
         if (!c) return;
-        PlaceCard(*c, offset);
+        // A re-spacing on the way may have moved the place; the card lies where it arrived.
+        const CardMoveAnim* m = c->mover.Get();
+        PlaceCard(*c, m ? m->offset : offset);
         if (salute) c->ShowSalute(!autoCompleting_ && !(game_ && game_->IsWon()));
         if (onFinish) onFinish();
         hintTimer_.Reset();

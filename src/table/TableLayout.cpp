@@ -38,6 +38,10 @@ void Place(const Engine::NodeHandle& handle, Engine::Vec2 at) {
 
 }  // namespace
 
+float TableLayout::TopBar(bool portrait) { return portrait ? PortraitTopBar : LandscapeTopBar; }
+
+float TableLayout::BottomBar(bool portrait) { return portrait ? PortraitBottomBar : LandscapeBottomBar; }
+
 TableLayout::Places TableLayout::Compute(Engine::Vec2 canvas, bool portrait, bool leftHand) {
     Places p;
     const float w = canvas.x;

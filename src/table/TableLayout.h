@@ -28,6 +28,9 @@ public:
         Engine::Vec2 centre;
     };
     static Places Compute(Engine::Vec2 canvas, bool portrait, bool leftHand);
+    // The room kept free for the head-up display's counters (top) and buttons (bottom).
+    static float TopBar(bool portrait);
+    static float BottomBar(bool portrait);
 
     Engine::NodeHandle stock;
     Engine::NodeHandle deck;

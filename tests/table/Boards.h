@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/json/JArray.h"
+#include "foundation/json/JObject.h"
+#include "progress/PileRecordJson.h"
+#include "rules/PileRecord.h"
+
+// Saved documents with a board of the test's choosing.
+namespace Boards {
+
+inline PileRecord Pile(int id, std::vector<std::pair<int, bool>> cards) {
+    PileRecord r;
+    r.id = id;
+    for (auto [c, open] : cards) r.cards.push_back({c, 0, 0, open});
+    return r;
+}
+
+// The game module's object with that board (the first deal's cards) and these extra members.
+inline std::string Save(const std::vector<PileRecord>& piles, JObjectPtr game = nullptr) {
+    if (!game) game = JObject::New();
+    auto match = JArray::New();
+    for (const PileRecord& p : piles) match->Add(JTokenPtr(PileRecordJson::ToJson(p)));
+    game->Set("DataInMatch", match);
+    auto all = JObject::New();
+    all->Set("ModGame", game);
+    return all->ToString();
+}
+
+// The longest column there can be: six cards face down and a whole suit run from the king,
+// in the last column; three cards in the waste, the rest in the stock.
+inline std::vector<PileRecord> LongestColumn() {
+    const std::vector<int> run{52, 12, 37, 23, 48, 8, 33, 19, 44, 4, 29, 15, 40};
+    std::vector<std::pair<int, bool>> column;
+    for (int id : {1, 2, 3, 5, 6, 7}) column.push_back({id, false});
+    for (int id : run) column.push_back({id, true});
+    std::vector<std::pair<int, bool>> waste{{9, true}, {10, true}, {11, true}};
+    std::vector<std::pair<int, bool>> stock;
+    for (int id = 1; id <= 52; ++id) {
+        bool used = id == 9 || id == 10 || id == 11;
+        for (auto [c, o] : column) used = used || c == id;
+        if (!used) stock.push_back({id, false});
+    }
+    return {Pile(-111, column), Pile(-300, waste), Pile(-100, stock)};
+}
+
+// A column of thirteen face-up cards, king to ace, in the first column; three in the waste.
+inline std::vector<PileRecord> ThirteenUp() {
+    const std::vector<int> run{52, 12, 37, 23, 48, 8, 33, 19, 44, 4, 29, 15, 40};
+    std::vector<std::pair<int, bool>> column;
+    for (int id : run) column.push_back({id, true});
+    std::vector<std::pair<int, bool>> waste{{9, true}, {10, true}, {11, true}};
+    std::vector<std::pair<int, bool>> others[6];
+    std::vector<std::pair<int, bool>> stock;
+    size_t col = 0;
+    for (int id = 1; id <= 52; ++id) {
+        bool used = id == 9 || id == 10 || id == 11;
+        for (int c : run) used = used || c == id;
+        if (used) continue;
+        // Columns 2 to 7 take 1 to 6 cards, the last one of each face up; the stock the rest.
+        if (col < 6) {
+            others[col].push_back({id, false});
+            if (others[col].size() == col + 1) ++col;
+        } else {
+            stock.push_back({id, false});
+        }
+    }
+    std::vector<PileRecord> piles{Pile(-105, column)};
+    for (int c = 0; c < 6; ++c) {
+        if (!others[c].empty()) others[c].back().second = true;
+        piles.push_back(Pile(-106 - c, others[c]));
+    }
+    piles.push_back(Pile(-300, waste));
+    piles.push_back(Pile(-100, stock));
+    return piles;
+}
+
+}  // namespace Boards
