@@ -8,3 +8,9 @@ void AdManager::RemoveAds() {
     LogStep("RemoveAds");
     SaveInfo(true);
 }
+
+bool AdManager::CanShowInter(const std::string&, bool) { return false; }
+
+void AdManager::ShowInter(const std::string&, AdCallback onStart, AdCallback, AdCallback, bool, bool) {
+    if (onStart) onStart(false);
+}

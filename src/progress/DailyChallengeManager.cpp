@@ -1,3 +1,5 @@
 #include "progress/DailyChallengeManager.h"
 
 DailyChallengeManager::DailyChallengeManager() : ClientModule("ModDailyChallenge") {}
+
+void DailyChallengeManager::OnChallengeWin() { isPlaying = false; }

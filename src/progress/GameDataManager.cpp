@@ -8,17 +8,28 @@
 #include <utility>
 
 #include "client/Client.h"
+#include "client/ConfigManager.h"
+#include "client/EventManager.h"
+#include "client/GameUtil.h"
 #include "engine/core/Log.h"
+#include "engine/ui/WindowManager.h"
 #include "foundation/json/JArray.h"
+#include "foundation/json/JNumberCast.h"
 #include "foundation/json/JObject.h"
+#include "platform/AdManager.h"
+#include "platform/AnalyticsEvent.h"
+#include "progress/DailyChallengeManager.h"
+#include "progress/ITableControl.h"
 #include "progress/LevelManager.h"
+#include "progress/Msg_Window_GameWin.h"
 #include "progress/PileRecordJson.h"
+#include "progress/PlayerManager.h"
+#include "progress/ThemeManager.h"
 #include "rules/BoardState.h"
 #include "rules/DeckParse.h"
 
 namespace {
 
-constexpr int StatsSlots = 6;
 constexpr int DrawStepId = -99;
 
 std::vector<std::string> Split(std::string_view text, char separator) {
@@ -65,6 +76,28 @@ bool IsKnownStep(const StepRecord& step) {
 }
 
 LevelManager* Level() { return Client::Inst != nullptr ? Client::Inst->Level : nullptr; }
+PlayerManager* Player() { return Client::Inst != nullptr ? Client::Inst->Player : nullptr; }
+AdManager* Ad() { return Client::Inst != nullptr ? Client::Inst->Ad : nullptr; }
+DailyChallengeManager* DailyChallenge() { return Client::Inst != nullptr ? Client::Inst->DailyChallenge : nullptr; }
+const ConfigManager* Config() { return Client::Inst != nullptr ? Client::Inst->Config : nullptr; }
+
+void Dispatch(ClientEvent id, const EventArgs& args) {
+    if (Client::Inst != nullptr && Client::Inst->Event != nullptr) Client::Inst->Event->Dispatch(id, args);
+}
+
+void CountStarted() {
+    if (PlayerManager* player = Player()) ++player->gamesSinceLaunch;
+}
+
+// Windows come with the interface, which may not have the one asked for.
+void ShowWindow(int id, const std::string& name, Engine::WindowMsgPtr msg) {
+    Engine::WindowManager* windows = Engine::WindowManager::Current();
+    if (windows == nullptr || windows->Registry().Find(id) == nullptr) {
+        Engine::Log::Warning("[ModGame] Window " + name + " (" + std::to_string(id) + ") is not registered");
+        return;
+    }
+    windows->Show(id, std::move(msg), Engine::WindowLayer::Bottom);
+}
 
 }  // namespace
 
@@ -111,6 +144,9 @@ void GameDataManager::ReadInfo(const JObject& info) {
             CurrentData.resize(2);
         }
     }
+    // A deal is saved only after the table has dealt it, so a saved deal has had its play
+    // counted; the built-in first deal of a new player has not.
+    playedDeal_ = data.empty() ? std::string() : CurrentDeal();
     CurrentDataIndex = info.OptInt("CurrentDataIndex", CurrentDataIndex);
     CurrentOneCardSet = info.OptBool("CurrentOneCardSet", CurrentOneCardSet);
 
@@ -128,9 +164,9 @@ void GameDataManager::ReadInfo(const JObject& info) {
     Timer = info.OptFloat("Timer", 0);
     Score = std::max(0, info.OptInt("Score", 0));
     CountDeckTurn = info.OptInt("CountDeckTurn", 0);
-    stats_ = std::static_pointer_cast<JObject>(info.OptObject("Stats")->Copy());
+    Stats = std::make_unique<GameStatistics>(*info.OptObject("Stats"));
     WinCount = info.OptInt("WinCount", 0);
-    if (WinCount == 0) WinCount = StatsTotal("WinCount");
+    if (WinCount == 0) WinCount = Stats->GetWinCount(ScoringMode::Standard, true, true);
     WinStreak = info.OptInt("WinStreak", 0);
     FailStreak = info.OptInt("FailStreak", 0);
     UseHintTimes = info.OptInt("UseHintTimes", 0);
@@ -163,7 +199,7 @@ std::shared_ptr<JObject> GameDataManager::ToJson() {
     json->Set("Timer", Timer);
     json->Set("Score", Score);
     json->Set("CountDeckTurn", CountDeckTurn);
-    json->Set("Stats", stats_ ? stats_->Copy() : JTokenPtr(JObject::New()));
+    json->Set("Stats", Stats ? Stats->ToJson() : GameStatistics().ToJson());
     json->Set("WinCount", WinCount);
     json->Set("WinStreak", WinStreak);
     json->Set("FailStreak", FailStreak);
@@ -216,6 +252,7 @@ void GameDataManager::CheckCurrentDeal() {
     Engine::Log::Warning("[ModGame] The saved deal cannot be dealt; a fresh deal is chosen");
     CurrentData = {std::string(), std::string()};
     CurrentDataIndex = -1;
+    playedDeal_.clear();
     DropMatch();
 }
 
@@ -290,20 +327,17 @@ bool GameDataManager::CanRecycleStock() const {
 }
 
 void GameDataManager::ResetMatch(bool clearDeal) {
-    if (clearDeal) CurrentData = {std::string(), std::string()};
+    if (clearDeal) {
+        CurrentData = {std::string(), std::string()};
+        playedDeal_.clear();
+    }
     DropMatch();
     SaveInfo(true);
 }
 
-int GameDataManager::StatsTotal(std::string_view key) const {
-    if (!stats_) return 0;
-    const JArrayPtr slots = stats_->OptArray(key);
-    int64_t total = 0;
-    for (int i = 0; i < std::min(slots->Count(), StatsSlots); ++i) total += slots->At(i)->OptInt(0);
-    return ClampToInt(total);
+int GameDataManager::GetTotalPlayCount() const {
+    return Stats ? Stats->GetPlayCount(ScoringMode::Standard, true, true) : 1;
 }
-
-int GameDataManager::GetTotalPlayCount() const { return stats_ ? StatsTotal("PlayCount") : 1; }
 
 float GameDataManager::LetterSizeInUse() const {
     if (std::isnan(LetterSize)) return 1;
@@ -331,6 +365,7 @@ GameDataManager::DealChoice GameDataManager::GetDeal(bool drawOne, int dealIndex
 }
 
 void GameDataManager::ChooseDeal() {
+    playedDeal_.clear();
     DealChoice choice = GetDeal(IsOneCardSet, -1);
     CurrentData = std::move(choice.Deal);
     CurrentDataIndex = choice.Index;
@@ -345,4 +380,155 @@ std::vector<Card> GameDataManager::LoadCurrentDeal() {
     if (auto cards = DeckParse::Parse(CurrentDeal())) return std::move(*cards);
     // GetDeal hands out only deals that parse; this is for a broken build of the first deal.
     return {};
+}
+
+// --- the game flow -----------------------------------------------------------------------
+
+void GameDataManager::ShowBlock() {
+    if (inputBlock_) inputBlock_(true, BlockLimit);
+}
+
+void GameDataManager::HideBlock() {
+    if (inputBlock_) inputBlock_(false, 0);
+}
+
+bool GameDataManager::IsDailyPlaying() const {
+    const DailyChallengeManager* daily = DailyChallenge();
+    return daily != nullptr && daily->isPlaying;
+}
+
+std::string GameDataManager::LevelModel() const { return IsDailyPlaying() ? "Daily" : "Main"; }
+
+void GameDataManager::OnTableReady(StartKind kind) {
+    HideBlock();
+    ShowUIRequested.Emit();
+    switch (kind) {
+        case StartKind::Continue:
+            AnalyticsEvent::LevelStart.Send({"level_model", LevelModel(), "start_type",
+                                             HasBoardSnapshot() ? "Continue" : "New", "card_set", CardSet(),
+                                             "u_level", CurrentDataIndex});
+            break;
+        case StartKind::New:
+            AnalyticsEvent::LevelStart.Send({"level_model", LevelModel(), "start_type", "New", "card_set", CardSet(),
+                                             "u_level", CurrentDataIndex});
+            break;
+        case StartKind::Replay:
+            AnalyticsEvent::LevelReplay.Send(
+                {"level_model", LevelModel(), "card_set", CardSet(), "u_level", CurrentDataIndex});
+            break;
+    }
+}
+
+void GameDataManager::ContinueGame() {
+    CountStarted();
+    ShowBlock();
+    if (table_ != nullptr)
+        table_->StartGame([this] { OnTableReady(StartKind::Continue); }, false);
+    else
+        Engine::Log::Warning("[ModGame] No table to open the game on");
+    CountersChanged.Emit();
+    if (IsNeeShowGuide) {
+        if (DailyChallengeManager* daily = DailyChallenge()) daily->isTodayShow = true;
+        ShowWindow(GuideWindowId, "Guide", nullptr);
+    }
+}
+
+void GameDataManager::StartNewGame(bool useGivenDeal, const std::vector<std::string>& deal, int dealIndex,
+                                   bool afterWin) {
+    CountStarted();
+    const ConfigManager* config = Config();
+    const int failMoveCount = config != nullptr ? config->FailMoveCount() : 50;
+    if (!useGivenDeal && !afterWin && Move > failMoveCount) {
+        // The package weighs this game against the streaks as they stood while it was played.
+        if (LevelManager* level = Level()) level->Package().OnGameEnd(false);
+        WinStreak = 0;
+        FailStreak = ClampToInt(int64_t{FailStreak} + 1);
+        // The abandoned game was dealt under CurrentOneCardSet; the settings may have moved on.
+        if (Stats) Stats->ResetWinStreak(Mode, CurrentOneCardSet);
+    }
+    ShowBlock();
+    if (!CurrentDeal().empty()) Dispatch(ClientEvent::NewGame, {useGivenDeal, afterWin});
+    ResetMatch(true);
+    if (useGivenDeal) {
+        CurrentData = deal;
+        CurrentDataIndex = dealIndex;
+    }
+    CurrentOneCardSet = IsOneCardSet;
+    if (table_ != nullptr)
+        table_->NewGame([this] { OnTableReady(StartKind::New); });
+    else
+        Engine::Log::Warning("[ModGame] No table to deal the new game on");
+    CountersChanged.Emit();
+    if (Client::Inst != nullptr && Client::Inst->Theme != nullptr) Client::Inst->Theme->RandomizeAutoThemes();
+    ShowInterstitial("NewGame");
+}
+
+void GameDataManager::RestartGame() {
+    CountStarted();
+    ShowBlock();
+    ResetMatch(false);
+    if (table_ != nullptr)
+        table_->RestartGame([this] { OnTableReady(StartKind::Replay); });
+    else
+        Engine::Log::Warning("[ModGame] No table to deal the game again on");
+    CountersChanged.Emit();
+    ShowInterstitial("RestartGame");
+}
+
+void GameDataManager::ShowInterstitial(const std::string& placement) {
+    if (PlayerManager* player = Player(); player != nullptr && player->TryShowPraise(nullptr)) return;
+    AdManager* ad = Ad();
+    if (ad == nullptr || !ad->CanShowInter(placement, false)) return;
+    ad->ShowInter(placement, nullptr, nullptr, nullptr, false, true);
+}
+
+void GameDataManager::OnDealt() {
+    if (!Stats) {
+        Engine::Log::Warning("[ModGame] A deal before the statistics were loaded is not counted");
+        return;
+    }
+    if (!playedDeal_.empty() && playedDeal_ == CurrentDeal()) return;
+    playedDeal_ = CurrentDeal();
+    Stats->AddPlay(Mode, IsOneCardSet);
+}
+
+int GameDataManager::WinTimeBonus(float seconds) {
+    const float bonus = (1.0f / seconds) * 10000.0f;
+    if (!std::isfinite(bonus)) return 0;
+    return JNumberCast::Truncate<int32_t>(bonus);
+}
+
+void GameDataManager::OnGameWin() {
+    AddScore(WinTimeBonus(Timer));
+    if (Stats) {
+        Stats->AddWin(Mode, IsOneCardSet);
+        Stats->AddWinStreak(Mode, IsOneCardSet);
+        Stats->SetBestMove(Mode, IsOneCardSet, Move);
+        Stats->AddScore(Mode, IsOneCardSet, Score);
+        Stats->SetBestTime(Mode, IsOneCardSet, Timer);
+    }
+    WinCount = ClampToInt(int64_t{WinCount} + 1);
+
+    DailyChallengeManager* daily = DailyChallenge();
+    const bool dailyWin = daily != nullptr && daily->isPlaying;
+    ClientEvent event = ClientEvent::GameWin;
+    if (dailyWin) {
+        daily->OnChallengeWin();
+        event = ClientEvent::DailyChallengeWin;
+    } else {
+        if (LevelManager* level = Level()) level->Package().OnGameEnd(true);
+        WinStreak = ClampToInt(int64_t{WinStreak} + 1);
+        FailStreak = 0;
+        HideTopRequested.Emit();
+        auto msg = std::make_shared<Msg_Window_GameWin>();
+        msg->BtnInfo = GameUtil::Localize("NEW GAME");
+        msg->OnNext = [this] { StartNewGame(false, {}, -1, true); };
+        ShowWindow(GameWinWindowId, "GameWin", msg);
+    }
+    Dispatch(event, {int32_t{UseHintTimes}});
+    AnalyticsEvent::LevelSuccess.Send({"level_model", dailyWin ? "Daily" : "Main", "card_set", CardSet(), "u_level",
+                                       CurrentDataIndex, "u_time",
+                                       JNumberCast::Truncate<int32_t>(std::nearbyint(static_cast<double>(Timer)))});
+    ResetMatch(true);
+    HideUIRequested.Emit();
 }

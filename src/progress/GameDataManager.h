@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,16 +8,23 @@
 
 #include "client/ClientModule.h"
 #include "engine/core/Signal.h"
+#include "progress/GameStatistics.h"
 #include "rules/Card.h"
 #include "rules/PileRecord.h"
 #include "rules/ScoringMode.h"
 #include "rules/StepRecord.h"
 
+class ITableControl;
 class JObject;
 
 // The game module: the player's game settings, the deal being played with its board snapshot,
-// step log and counters, and the win count and streaks. The table reports every recorded
-// action here; a continued game is rebuilt from what this module saved.
+// step log and counters, the win count and streaks, and the statistics. The table reports every
+// recorded action here; a continued game is rebuilt from what this module saved.
+//
+// It also runs the game flow around the table: the first opening, new games with the loss of
+// an abandoned game, replays, and the accounting, events and windows of a win. The table is
+// reached through ITableControl, the input block through the hook the interface installs, and
+// the head-up display through the signals below.
 class GameDataManager : public ClientModule {
 public:
     // A new player's first game deals this.
@@ -27,6 +35,11 @@ public:
         "27:1:2:0*30:4:2:0*37:11:2:0*4:4:0:0*18:5:1:0*20:7:1:0*28:2:2:0*12:12:0:0*47:8:3:0*2:2:0:0*"
         "43:4:3:0*1:1:0:0*25:12:1:0*36:10:2:0*9:9:0:0*8:8:0:0*31:5:2:0*15:2:1:0*52:13:3:0*16:3:1:0*"
         "45:6:3:0*21:8:1:0*44:5:3:0";
+
+    // Seconds after which an input block lifts by itself.
+    static constexpr float BlockLimit = 15;
+    static constexpr int GuideWindowId = 1009;
+    static constexpr int GameWinWindowId = 2002;
 
     // The letter sizes the cards can show; a saved size outside is drawn at the nearer end.
     static constexpr float MinLetterSize = 0.8f;
@@ -70,6 +83,8 @@ public:
     float Timer = 0;
     int Score = 0;
     int CountDeckTurn = 0;
+    // Built at load; null before.
+    std::unique_ptr<GameStatistics> Stats;
     int WinCount = 0;
     int WinStreak = 0;
     int FailStreak = 0;
@@ -79,6 +94,16 @@ public:
     Engine::Signal<> CountersChanged;
     // Where the prop buttons must wiggle (the display's TweenProp message).
     Engine::Signal<> PropPromptDue;
+    // The display's ShowUI, HideUI and HideTop messages.
+    Engine::Signal<> ShowUIRequested;
+    Engine::Signal<> HideUIRequested;
+    Engine::Signal<> HideTopRequested;
+
+    // shown, limit in seconds: keeps touches off the table while it deals or rebuilds.
+    using InputBlock = std::function<void(bool shown, float limit)>;
+    void SetTable(ITableControl* table) { table_ = table; }
+    ITableControl* Table() const { return table_; }
+    void SetInputBlock(InputBlock block) { inputBlock_ = std::move(block); }
 
     void InitInfo(const std::shared_ptr<JObject>& allModInfo, Done done) override;
     std::shared_ptr<JObject> ToJson() override;
@@ -109,6 +134,25 @@ public:
     int IdleMoves() const { return idleMoves_; }
     int PropPromptCount() const { return propPromptCount_; }
 
+    // --- the game flow -------------------------------------------------------------------
+    // The table's first opening: the saved game, or the current deal.
+    void ContinueGame();
+    // Another game: with useGivenDeal the deal and index given (the daily challenge), else one
+    // the table chooses. Leaving an ordinary game of more than "fail_move_count" moves counts
+    // it as lost.
+    void StartNewGame(bool useGivenDeal, const std::vector<std::string>& deal, int dealIndex, bool afterWin);
+    // The same deal again; no loss, no streak change.
+    void RestartGame();
+    // The table was won.
+    void OnGameWin();
+    // The rating prompt when it is due, else an interstitial when the pacing allows one.
+    void ShowInterstitial(const std::string& placement);
+    // The table dealt a fresh table of the current deal: one game played in the statistics,
+    // once per deal, however often a deal without a move is opened again.
+    void OnDealt();
+    // 10000 / seconds in single precision, truncated; 0 when that is no finite number.
+    static int WinTimeBonus(float seconds);
+
     // The letter size to draw with.
     float LetterSizeInUse() const;
 
@@ -132,10 +176,20 @@ private:
     // The counters and records of the match, without saving; the deal stays.
     void DropMatch();
     void ChooseDeal();
-    int StatsTotal(std::string_view key) const;
+
+    enum class StartKind { Continue, New, Replay };
+    void OnTableReady(StartKind kind);
+    void ShowBlock();
+    void HideBlock();
+    // Daily or Main, and the draw and deal of the current game, for analytics.
+    bool IsDailyPlaying() const;
+    std::string LevelModel() const;
+    int CardSet() const { return CurrentOneCardSet ? 1 : 3; }
 
     int idleMoves_ = 0;
     int propPromptCount_ = 0;
-    // The statistics as loaded, written back as they came.
-    std::shared_ptr<JObject> stats_;
+    ITableControl* table_ = nullptr;
+    InputBlock inputBlock_;
+    // The deal whose play the statistics have counted; empty when none has been.
+    std::string playedDeal_;
 };

@@ -131,7 +131,9 @@ TEST_F(GameDataTest, SavedGameComesBackMemberForMember) {
         StepText(-99, -99, 3, false) + "," + StepText(0, 0, 0, false) + "," + StepText(40, -101, 34, false) +
         "]},\"DataInMatch\":" + PilesText(DealtPiles(deal)) +
         ",\"Move\":3,\"Timer\":93.5,\"Score\":15,\"CountDeckTurn\":1,"
-        "\"Stats\":{\"PlayCount\":[1,2,0,0,0,0],\"WinCount\":[1,0,0,0,0,0]},"
+        "\"Stats\":{\"PlayCount\":[1,2,0,0,0,0],\"WinCount\":[1,0,0,0,0,0],\"WinStreak\":[1,0,0,0,0,0],"
+        "\"BestMove\":[80,0,0,0,0,0],\"BestTime\":[93.0,0.0,0.0,0.0,0.0,0.0],\"BestScore\":[640,0,0,0,0,0],"
+        "\"TodayBestScore\":[0,0,0,0,0,0],\"TotalScore\":[640,0,0,0,0,0]},"
         "\"WinCount\":4,\"WinStreak\":2,\"FailStreak\":0,\"UseHintTimes\":6}";
     Engine::LogCapture log;
     Load(saved);
@@ -278,10 +280,12 @@ TEST_F(GameDataTest, TotalPlayCountSumsTheSixSlots) {
         Load(std::string("{\"Stats\":") + c.stats + "}");
         EXPECT_EQ(game_.GetTotalPlayCount(), c.plays) << c.stats;
     }
-    // The statistics go back out as they came.
+    // The statistics go back out in their six slots with every member, a best time read whole.
     Load("{\"Stats\":{\"PlayCount\":[1,2,3,4,5,6,70,80],\"BestTime\":[93.7,0,0,0,0,0]}}");
     EXPECT_EQ(game_.ToJson()->OptObject("Stats")->ToString(),
-              "{\"PlayCount\":[1,2,3,4,5,6,70,80],\"BestTime\":[93.7,0,0,0,0,0]}");
+              "{\"PlayCount\":[1,2,3,4,5,6],\"WinCount\":[0,0,0,0,0,0],\"WinStreak\":[0,0,0,0,0,0],"
+              "\"BestMove\":[0,0,0,0,0,0],\"BestTime\":[93.0,0.0,0.0,0.0,0.0,0.0],\"BestScore\":[0,0,0,0,0,0],"
+              "\"TodayBestScore\":[0,0,0,0,0,0],\"TotalScore\":[0,0,0,0,0,0]}");
 }
 
 TEST_F(GameDataTest, RepairPutsLostCardsInTheStockAndOpensColumnTops) {
