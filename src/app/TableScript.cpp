@@ -83,6 +83,8 @@ int TableScript::Main(const Options& options, const Backend& backend) {
     ScriptHost host(options, backend);
     if (!host.Launch(true)) return 1;
     ScriptRunner runner(host);
+    if (backend.observe)
+        runner.OnResult = [&host, &backend](const ScriptRunner::Result& r) { backend.observe(r, host.Table()); };
     const bool ok = runner.RunFile(options.script);
     host.Stop();
     return ok ? 0 : 1;

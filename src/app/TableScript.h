@@ -5,9 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "table/ScriptRunner.h"
+
 namespace Engine {
 class World;
 }
+class GameManager;
 
 // `--script FILE` and `--deal STRING`: the game's table run from a script of actions (see
 // ScriptRunner), for tests and for anyone checking the game from outside. Each launch is a new
@@ -32,6 +35,8 @@ public:
         double frameSeconds = 1.0 / 60.0;
         // The longest a start may take before the run gives up.
         double startLimit = 60;
+        // Called after every action with its outcome and the table as it stands then.
+        std::function<void(const ScriptRunner::Result& result, GameManager* table)> observe;
     };
 
     // 0 when the script ran through, 1 when it could not (unreadable, the game did not start,

@@ -247,6 +247,7 @@ bool ScriptRunner::Run(const std::vector<Action>& actions) {
         if (!r.ok && (r.kind == "settle" || r.kind == "relaunch" || r.kind == "screenshot" || r.kind == "newgame" ||
                       r.kind == "restart"))
             allOk = false;
+        if (OnResult) OnResult(r);
         results_.push_back(std::move(r));
     }
     return allOk;

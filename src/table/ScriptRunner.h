@@ -73,6 +73,8 @@ public:
     bool RunFile(const std::filesystem::path& script);
     bool Run(const std::vector<Action>& actions);
     const std::vector<Result>& Results() const { return results_; }
+    // Runs after every action, with its outcome (tests look at the table there).
+    std::function<void(const Result&)> OnResult;
 
     // Frames until the table is there, settled and open to input; false after `seconds`.
     bool Settle(double seconds = SettleLimit);

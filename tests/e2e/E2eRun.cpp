@@ -1,0 +1,89 @@
+#include "E2eRun.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "app/TableScript.h"
+#include "client/ArchiveManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/sdl/SdlHost.h"
+#include "foundation/security/AESKey.h"
+#include "foundation/security/AESUtil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+int g_runs = 0;
+}
+
+E2eRun::E2eRun() {
+    folder_ = fs::temp_directory_path() / ("kl_e2e_" + std::to_string(::getpid()) + "_" + std::to_string(++g_runs));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "data");
+}
+
+E2eRun::~E2eRun() {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+}
+
+int E2eRun::Run(const std::vector<std::string>& lines, std::optional<std::string> deal,
+                std::optional<std::pair<int, int>> size) {
+    const fs::path script = folder_ / "script.jsonl";
+    {
+        std::ofstream out(script);
+        for (const auto& l : lines) out << l << "\n";
+    }
+    log_.clear();
+    Engine::Log::SetSink([this](Engine::Log::Level, std::string_view line) { log_.emplace_back(line); });
+    TableScript::Options options;
+    options.script = script;
+    options.dataFolder = folder_ / "data";
+    options.deal = std::move(deal);
+    TableScript::Backend backend;
+    backend.assets = fs::path(KL_BINARY_DIR) / "assets";
+    backend.observe = observe;
+    int code = 0;
+    if (size) {
+        Engine::SdlHost host;
+        Engine::SdlHost::Options o;
+        o.headless = true;
+        o.size = Engine::LaunchOptions::Size{size->first, size->second};
+        if (!host.Start(o)) return 99;
+        backend.attach = [&host](Engine::World& world) { host.Attach(world); };
+        backend.screenshot = [&host](Engine::World& world, const fs::path& file) {
+            host.DrawFrame(world);
+            return host.SaveScreenshot(file);
+        };
+        code = TableScript::Main(options, backend);
+    } else {
+        code = TableScript::Main(options, backend);
+    }
+    Engine::Log::SetSink(nullptr);
+    return code;
+}
+
+JObjectPtr E2eRun::Saved(const std::string& module) const {
+    const fs::path file = folder_ / "data" / std::string(ArchiveManager::MainName);
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string plain = text.str();
+    AESKey::Setup(fs::path(KL_BINARY_DIR) / "assets", folder_ / "data");
+    if (auto decrypted = AESUtil::DefaultDecrypt(plain)) plain = *decrypted;
+    return JObject::OptParse(plain)->OptObject(module);
+}
+
+void E2eRun::WriteSave(const std::string& text) const {
+    std::ofstream out(folder_ / "data" / std::string(ArchiveManager::MainName), std::ios::binary);
+    out << text;
+}
+
+bool E2eRun::Logged(const std::string& part) const {
+    for (const auto& l : log_)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/json/JObject.h"
+#include "table/ScriptRunner.h"
+
+class GameManager;
+
+// One scripted run of the game's table in a data folder of its own, as `--script` runs it.
+class E2eRun {
+public:
+    E2eRun();
+    ~E2eRun();
+
+    const std::filesystem::path& Folder() const { return folder_; }
+    // Writes the script and runs it; the exit code. With size, pictures can be taken (a
+    // headless SDL display of that many pixels).
+    int Run(const std::vector<std::string>& lines, std::optional<std::string> deal = std::nullopt,
+            std::optional<std::pair<int, int>> size = std::nullopt);
+    // The saved document's module object, as the archive holds it now.
+    JObjectPtr Saved(const std::string& module) const;
+    // Replaces the saved document with this text (plain JSON is read as it stands).
+    void WriteSave(const std::string& text) const;
+    // Looks at the table after every action of the next run.
+    std::function<void(const ScriptRunner::Result&, GameManager*)> observe;
+    // The log of the last run.
+    const std::vector<std::string>& Log() const { return log_; }
+    bool Logged(const std::string& part) const;
+
+private:
+    std::filesystem::path folder_;
+    std::vector<std::string> log_;
+};

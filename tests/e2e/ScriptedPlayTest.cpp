@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "E2eRun.h"
+#include "Scripts.h"
+#include "engine/core/Node.h"
+#include "foundation/json/JArray.h"
+#include "progress/GameDataManager.h"
+#include "progress/PileRecordJson.h"
+#include "rules/DeckParse.h"
+#include "table/GameManager.h"
+#include "table/view/CardHeader.h"
+#include "table/view/CardItem.h"
+
+using namespace Scripts;
+
+namespace {
+
+TEST(ScriptedPlay, TheFirstDealIsDealtAndOneMoveIsSavedPileByPile) {
+    E2eRun run;
+    ASSERT_EQ(run.Run({Settle, Tap(14), Settle, Quit}), 0);
+    EXPECT_TRUE(run.Logged("[Script] line 2 tap: ok"));
+    const JObjectPtr game = run.Saved("ModGame");
+    // The ace of diamonds went up from the fourth column, turning the six of clubs over.
+    EXPECT_EQ(Piles(game), AfterTheFirstAce());
+    const PileRecord log = PileRecordJson::ReadPile(game->At("ClickCard"));
+    EXPECT_EQ(log.cards, (std::vector<StepRecord>{{14, -101, 32, false}}));
+    EXPECT_EQ(game->OptInt("Move", 0), 1);
+}
+
+TEST(ScriptedPlay, AQuitAndRelaunchGoesOnWhereItStoppedAndUndoesBackToTheDeal) {
+    // Taps, drags, every draw, a recycle and two draws after it: 32 steps.
+    std::vector<std::string> script{Settle, Tap(14), Tap(40), Drag(38, 26), Stock, Drag(34, 22), Stock, Tap(27)};
+    for (int i = 0; i < 22; ++i) script.push_back(Stock);
+    script.insert(script.end(), {Stock, Stock, Stock, Settle, Relaunch});
+    const size_t steps = 32;
+    for (size_t i = 0; i < steps; ++i) script.push_back(Undo);
+    script.insert(script.end(), {Settle, Quit});
+
+    E2eRun run;
+    std::vector<PileRecord> beforeQuit;
+    bool relaunched = false, undone = false;
+    run.observe = [&](const ScriptRunner::Result& r, GameManager* table) {
+        if (r.kind == "quit") return;
+        ASSERT_TRUE(table);
+        if (r.kind == "settle" && !relaunched) {
+            beforeQuit = Shown(*table);
+            EXPECT_EQ(table->Data()->ClickCard.cards.size(), r.line == 1 ? 0 : steps);
+        }
+        if (r.kind == "relaunch") {
+            relaunched = true;
+            ASSERT_TRUE(r.ok);
+            EXPECT_EQ(Shown(*table), beforeQuit);
+            std::vector<PileRecord> loaded;
+            for (const auto& p : table->Data()->DataInMatch) loaded.push_back(*p);
+            EXPECT_EQ(loaded, beforeQuit);
+            EXPECT_EQ(table->History().Count(), steps);
+        }
+        if (r.kind == "settle" && relaunched) {
+            undone = true;
+            EXPECT_EQ(Shown(*table), Dealt());
+            EXPECT_TRUE(table->Data()->ClickCard.cards.empty());
+            EXPECT_FALSE(table->History().CanUndo());
+            EXPECT_TRUE(table->ModelMatchesViews());
+        }
+    };
+    ASSERT_EQ(run.Run(script), 0);
+    EXPECT_TRUE(relaunched);
+    EXPECT_TRUE(undone);
+    for (int line : {2, 3, 4, 5, 6, 7, 8})
+        EXPECT_TRUE(run.Logged("[Script] line " + std::to_string(line) + " ")) << line;
+    EXPECT_FALSE(run.Logged(": failed")) << "every step was a real move";
+    EXPECT_FALSE(run.Saved("ModGame")->Contains("ClickCard"));
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "foundation/json/JArray.h"
+#include "foundation/json/JObject.h"
+#include "progress/GameDataManager.h"
+#include "progress/PileRecordJson.h"
+#include "rules/DeckParse.h"
+#include "table/GameManager.h"
+#include "table/view/CardHeader.h"
+#include "table/view/CardItem.h"
+
+// Readable failures for pile lists.
+inline void PrintTo(const PileRecord& p, std::ostream* os) {
+    *os << p.id << ":";
+    for (const StepRecord& c : p.cards) *os << " " << c.id << (c.isOpen ? "+" : "-");
+}
+
+namespace Scripts {
+
+inline std::string Tap(int card) { return R"({"action":"tap","card":)" + std::to_string(card) + "}"; }
+inline std::string Drag(int card, int onto) {
+    return R"({"action":"drag","card":)" + std::to_string(card) + R"(,"onto":)" + std::to_string(onto) + "}";
+}
+inline const std::string Stock = R"({"action":"stock"})";
+inline const std::string Undo = R"({"action":"undo"})";
+inline const std::string Settle = R"({"action":"settle"})";
+inline const std::string Quit = R"({"action":"quit"})";
+inline const std::string Relaunch = R"({"action":"relaunch"})";
+
+inline std::vector<PileRecord> Piles(const JObjectPtr& game) {
+    std::vector<PileRecord> piles;
+    for (const JTokenPtr& p : *game->OptArray("DataInMatch")) piles.push_back(PileRecordJson::ReadPile(p));
+    return piles;
+}
+
+// The table's piles as its headers record them.
+inline std::vector<PileRecord> Shown(GameManager& table) {
+    std::vector<PileRecord> piles;
+    for (int id : {-105, -106, -107, -108, -109, -110, -111, -101, -102, -103, -104, -100, -300})
+        piles.push_back(*table.FindCardView(id)->GetNode().Get<CardHeader>()->GetAllChildCard());
+    return piles;
+}
+
+// The first deal as dealt, in the order the table saves its piles.
+inline std::vector<PileRecord> Dealt() {
+    const std::vector<Card> cards = *DeckParse::Parse(GameDataManager::FirstDeal);
+    std::vector<PileRecord> piles;
+    size_t next = 0;
+    for (int i = 0; i < 7; ++i) {
+        PileRecord r;
+        r.id = -105 - i;
+        for (int j = 0; j <= i; ++j) r.cards.push_back({cards[next++].Id, 0, 0, j == i});
+        piles.push_back(r);
+    }
+    for (int f = 0; f < 4; ++f) piles.push_back({-101 - f, {}});
+    PileRecord stock;
+    stock.id = -100;
+    for (size_t k = 51; k >= 28; --k) stock.cards.push_back({cards[k].Id, 0, 0, false});
+    piles.push_back(stock);
+    piles.push_back({-300, {}});
+    return piles;
+}
+
+// The first deal after its ace of diamonds went up from the fourth column.
+inline std::vector<PileRecord> AfterTheFirstAce() {
+    std::vector<PileRecord> piles = Dealt();
+    piles[3].cards.pop_back();
+    piles[3].cards.back().isOpen = true;
+    piles[7].cards.push_back({14, 0, 0, true});
+    return piles;
+}
+
+// The saved document with this game module object.
+inline std::string SaveOf(const JObjectPtr& game) {
+    auto all = JObject::New();
+    all->Set("ModGame", game);
+    return all->ToString();
+}
+
+inline JArrayPtr ToJson(const std::vector<PileRecord>& piles) {
+    auto match = JArray::New();
+    for (const PileRecord& p : piles) match->Add(JTokenPtr(PileRecordJson::ToJson(p)));
+    return match;
+}
+
+}  // namespace Scripts
