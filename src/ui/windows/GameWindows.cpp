@@ -9,10 +9,14 @@
 #include "ui/windows/Component_FadeBG.h"
 #include "ui/windows/Component_WaitTip.h"
 #include "ui/windows/WindowInfo.h"
+#include "ui/windows/Window_GameStart.h"
+#include "ui/windows/Window_GameWin.h"
 #include "ui/windows/Window_Start.h"
 
 void GameWindows::Register(Engine::WindowRegistry& registry) {
     registry.Register<Window_Start>(WindowId(WindowEnum::Start), std::string(WindowInfo::Find(1000)->resourcePath));
+    registry.Register<Window_GameStart>(WindowId(WindowEnum::GameStart), Window_GameStart::Path);
+    registry.Register<Window_GameWin>(WindowId(WindowEnum::GameWin), Window_GameWin::Path);
 
     registry.RegisterComponent<Component_Block>(Component_Block::Path);
     registry.RegisterComponent<Component_AlphaBG>(Component_AlphaBG::Path);

@@ -1,0 +1,39 @@
+#include "ui/windows/GameFlowHooks.h"
+
+#include "client/Client.h"
+#include "progress/DailyChallengeManager.h"
+#include "progress/GameDataManager.h"
+
+namespace {
+
+GameDataManager* ClientGame() { return Client::Inst ? Client::Inst->Game : nullptr; }
+DailyChallengeManager* ClientDaily() { return Client::Inst ? Client::Inst->DailyChallenge : nullptr; }
+
+}  // namespace
+
+GameFlowHooks GameFlowHooks::Defaults() {
+    GameFlowHooks h;
+    h.Game = [] { return ClientGame(); };
+    h.StartNewGame = [] {
+        if (GameDataManager* game = ClientGame()) game->StartNewGame(false, {}, -1, false);
+    };
+    h.RestartGame = [] {
+        if (GameDataManager* game = ClientGame()) game->RestartGame();
+    };
+    h.IsDailyPlaying = [] {
+        DailyChallengeManager* daily = ClientDaily();
+        return daily != nullptr && daily->isPlaying;
+    };
+    h.ExitChallenge = [] {
+        if (DailyChallengeManager* daily = ClientDaily()) daily->isPlaying = false;
+    };
+    h.IsTodayCompleted = [] { return false; };
+    h.IsBannerAllowed = [] { return false; };
+    h.Events = []() -> EventManager* { return Client::Inst ? Client::Inst->Event : nullptr; };
+    return h;
+}
+
+GameFlowHooks& GameFlowHooks::Current() {
+    static GameFlowHooks current = Defaults();
+    return current;
+}

@@ -1,0 +1,81 @@
+#include "ui/windows/Window_GameStart.h"
+
+#include <string>
+
+#include "client/UITextToLocal.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/ui/WindowManager.h"
+#include "progress/GameDataManager.h"
+#include "ui/windows/Component_AlphaBG.h"
+#include "ui/windows/GameFlowHooks.h"
+
+void Window_GameStart::Init() {
+    ModalWindow::Init();
+    // The layout's own words are translated as they show.
+    for (const char* path : {"Content/Title", "Content/BtnNewGame/Label", "Content/BtnReplay/Label", "Content/BtnDaily/Label", "Content/BtnStatistics/Label"})
+        if (Engine::Node* n = Root().Find(path); n && !n->Get<UITextToLocal>()) n->Add<UITextToLocal>();
+}
+
+void Window_GameStart::OnOpen(const Engine::WindowMsgPtr& msg) {
+    Msg = Engine::MsgAs<Msg_Window_GameStart>(msg);
+    OnNext = nullptr;
+    const auto& completed = GameFlowHooks::Current().IsTodayCompleted;
+    props.actDailyRedPoint = !(completed && completed());
+    CommitProps();
+}
+
+std::function<void()> Window_GameStart::BackdropTap() {
+    Engine::Handle<Engine::Window> self(this);
+    return [self] {
+        if (auto* w = dynamic_cast<Window_GameStart*>(self.Get())) w->BtnClose();
+    };
+}
+
+void Window_GameStart::BtnClose() {
+    if (Msg && !Msg->CanClose) return;
+    ModalWindow::BtnClose();
+}
+
+void Window_GameStart::CloseHidingBackdrop() {
+    Engine::NodeHandle root(Root());
+    OnNext = [root] {
+        if (Engine::Node* r = root.Get()) Component_AlphaBG::Hide(*r);
+    };
+    if (Manager())
+        Manager()->Close(Id());
+    else
+        Close();
+}
+
+void Window_GameStart::BtnNewGame() {
+    CloseHidingBackdrop();
+    const GameFlowHooks& hooks = GameFlowHooks::Current();
+    if (hooks.IsDailyPlaying && hooks.IsDailyPlaying())
+        if (GameDataManager* game = hooks.Game ? hooks.Game() : nullptr) game->Move = 0;
+    if (hooks.ExitChallenge) hooks.ExitChallenge();
+    if (hooks.StartNewGame) hooks.StartNewGame();
+}
+
+void Window_GameStart::BtnReplay() {
+    CloseHidingBackdrop();
+    const GameFlowHooks& hooks = GameFlowHooks::Current();
+    if (hooks.RestartGame) hooks.RestartGame();
+}
+
+void Window_GameStart::BtnDaily() { HandOver(WindowEnum::DailyChallenge, "DailyChallenge"); }
+
+void Window_GameStart::BtnStatistics() { HandOver(WindowEnum::Statistics, "Statistics"); }
+
+void Window_GameStart::HandOver(WindowEnum target, const char* name) {
+    Engine::WindowManager* windows = Manager();
+    const int id = WindowId(target);
+    if (!windows || !windows->Registry().Find(id)) {
+        Engine::Log::Warning(std::string("[UI] Window ") + name + " (" + std::to_string(id) + ") is not registered");
+        return;
+    }
+    OnNext = nullptr;
+    windows->Close(Id());
+    windows->Show(id, nullptr, Engine::WindowLayer::Bottom);
+}
