@@ -105,7 +105,9 @@ TEST_F(AppTest, HeadlessScreenshotShowsTheSceneWhereItsTemplatePutsIt) {
 TEST_F(AppTest, AWindowUnderAVirtualDisplayShowsTheSceneScaledToIt) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const auto shot = dir / "window.png";
-    const std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " + Game.string() +
+    // The display's GL driver leaks a few blocks of its own at exit, which LeakSanitizer would
+    // report under the sanitizer build; the game's own leaks are checked by the headless runs.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " + Game.string() +
                                 " --showcase --frames 30 --size 540x960 --screenshot " + shot.string() + " " + DataDir() + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     Png png(shot);
