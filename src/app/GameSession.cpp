@@ -52,16 +52,19 @@ void GameSession::OpenTable(Engine::World& world) {
             Engine::Log::Warning("[App] The given deal is no deal; the saved game goes on");
         }
     }
-    // Until the game flow takes the win over, a won game lets its deal go, so that the next
-    // start deals afresh instead of rebuilding a finished table.
-    table.OnWin = [data] {
-        if (data) data->ResetMatch(true);
-    };
-    InputBlocker::Show();
-    table.StartGame([this] {
+    if (!data) {
+        Engine::Log::Error("[App] No game module to open the table with");
+        return;
+    }
+    data->SetInputBlock([this](bool shown, float limit) {
+        if (shown) {
+            InputBlocker::Show(limit);
+            return;
+        }
         InputBlocker::Hide();
         ready_ = true;
-    }, false);
+    });
+    data->ContinueGame();
 }
 
 GameSession::~GameSession() {

@@ -59,6 +59,13 @@ GameManager::~GameManager() {
 
 void GameManager::OnDestroy() {
     if (Inst == this) Inst = nullptr;
+    if (GameDataManager* d = Data(); d && d->Table() == this) d->SetTable(nullptr);
+}
+
+void GameManager::SetGameData(GameDataManager* data) {
+    if (GameDataManager* old = Data(); old && old != data && old->Table() == this) old->SetTable(nullptr);
+    gameData_ = data;
+    if (data) data->SetTable(this);
 }
 
 const std::array<std::string, 7>& GameManager::DealPattern() {
@@ -92,6 +99,7 @@ void GameManager::SetScene(Scene scene) {
         CardItem* root = scene_.FoundationStacks[i].Get();
         foundationLinks_[i] = root ? &root->Link() : nullptr;
     }
+    if (GameDataManager* d = Data()) d->SetTable(this);
     stockLink_ = scene_.StockStack ? &scene_.StockStack->Link() : nullptr;
     wasteLink_ = scene_.ContainerStack ? &scene_.ContainerStack->Link() : nullptr;
     if (CardItemsDeck* deck = scene_.DeckContainer.Get()) deck->Init(*this, [this] { return Mode(); });
@@ -338,7 +346,7 @@ void GameManager::BuildTable(const PileLayout& layout, const std::vector<Card>& 
         return;
     }
     ResetTableState();
-    GamePlayed.Emit();
+    if (data) data->OnDealt();
     StartTableRoutine(DealRoutine(0, std::move(onFinish)));
 }
 
@@ -520,7 +528,7 @@ void GameManager::OnGameWin() {
     autoCompleting_ = false;
     gameOver_ = true;
     Engine::Log::Info("[GameManager] Game won");
-    if (OnWin) OnWin();
+    if (GameDataManager* data = Data()) data->OnGameWin();
 }
 
 void GameManager::SaveBoardSnapshot() {

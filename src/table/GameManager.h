@@ -14,6 +14,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Template.h"
+#include "progress/ITableControl.h"
 #include "rules/BoardState.h"
 #include "rules/CommandListUpdater.h"
 #include "rules/ICardTree.h"
@@ -49,7 +50,8 @@ class GameManager : public Engine::Behaviour,
                     public ICardTree,
                     public IModelReceiver,
                     public IViewReceiver,
-                    public ICardTable {
+                    public ICardTable,
+                    public ITableControl {
 public:
     static GameManager* Inst;
 
@@ -77,17 +79,18 @@ public:
 
     void SetScene(Scene scene);
     const Scene& GetScene() const { return scene_; }
-    // The game module the table reports to; the client's when none is set.
-    void SetGameData(GameDataManager* data) { gameData_ = data; }
+    // The game module the table reports to (the client's when none is set); the table hands
+    // itself to it as the table its game flow drives.
+    void SetGameData(GameDataManager* data);
     GameDataManager* Data() const;
 
     // --- the game's life ------------------------------------------------------------------
     // Starts the current deal: rebuilt from the saved board when there is one, else dealt.
-    void StartGame(std::function<void()> onFinish, bool animate);
+    void StartGame(std::function<void()> onFinish, bool animate) override;
     // Clears the table, then starts the current deal (or a fresh one) 0.1 s later.
-    void NewGame(std::function<void()> onFinish);
+    void NewGame(std::function<void()> onFinish) override;
     // Deals the same deal again; after a win, when no card views are left, a new game.
-    void RestartGame(std::function<void()> onFinish);
+    void RestartGame(std::function<void()> onFinish) override;
     void PauseGame(bool paused) { paused_ = paused; }
 
     // --- placement ------------------------------------------------------------------------
@@ -127,10 +130,6 @@ public:
     // offer auto-complete; when a hint finds nothing, for it to offer the props.
     Engine::Signal<> AutoCompleteOffer;
     Engine::Signal<> HintPropOffer;
-    // A fresh deal was laid out: the statistics count one game played.
-    Engine::Signal<> GamePlayed;
-    // The game module's win handling; it runs once the won table has been cleared.
-    std::function<void()> OnWin;
 
     // --- state ----------------------------------------------------------------------------
     bool LoadSuccess() const override { return loadSuccess_; }

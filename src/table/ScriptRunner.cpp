@@ -206,17 +206,13 @@ ScriptRunner::Result ScriptRunner::Execute(const Action& a) {
             r.note = "no table";
             return r;
         }
-        // The game module's flow of new and replayed games, as far as the table needs it.
-        InputBlocker::Show();
-        auto done = [] { InputBlocker::Hide(); };
+        // The game menu's buttons.
         if (a.kind == "newgame") {
-            data->ResetMatch(true);
-            data->CurrentOneCardSet = data->IsOneCardSet;
-            table->NewGame(done);
+            data->StartNewGame(false, {}, -1, false);
         } else {
-            data->ResetMatch(false);
-            table->RestartGame(done);
+            data->RestartGame();
         }
+        host_.Frame();
         r.ok = Settle();
     } else if (a.kind == "wait") {
         Advance(a.seconds);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,46 @@ TEST(ScriptedPlay, AQuitAndRelaunchGoesOnWhereItStoppedAndUndoesBackToTheDeal) {
         EXPECT_TRUE(run.Logged("[Script] line " + std::to_string(line) + " ")) << line;
     EXPECT_FALSE(run.Logged(": failed")) << "every step was a real move";
     EXPECT_FALSE(run.Saved("ModGame")->Contains("ClickCard"));
+}
+
+TEST(ScriptedPlay, ARestartDealsAgainAndANewGameDealsAnother) {
+    E2eRun run;
+    std::vector<std::vector<PileRecord>> seen;
+    run.observe = [&](const ScriptRunner::Result& r, GameManager* table) {
+        if (table && (r.kind == "restart" || r.kind == "newgame")) {
+            EXPECT_TRUE(r.ok) << r.kind;
+            seen.push_back(Shown(*table));
+            EXPECT_TRUE(table->Data()->ClickCard.cards.empty());
+        }
+    };
+    ASSERT_EQ(run.Run({Settle, Tap(14), R"({"action":"restart"})", Tap(14), R"({"action":"newgame"})", Quit}), 0);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], Dealt());
+    ASSERT_EQ(seen[1].size(), 13u);
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(seen[1][i].cards.size(), i + 1);
+    EXPECT_EQ(seen[1][11].cards.size(), 24u);
+}
+
+TEST(ScriptedPlay, AGivenDealIsDealtAndOneThatIsNoDealIsLeftAside) {
+    std::vector<Card> cards = *DeckParse::Parse(GameDataManager::FirstDeal);
+    std::reverse(cards.begin(), cards.end());
+    const std::string deal = DeckParse::ToDealString(cards);
+    E2eRun run;
+    std::vector<PileRecord> shown;
+    run.observe = [&](const ScriptRunner::Result& r, GameManager* table) {
+        if (table && r.kind == "settle") shown = Shown(*table);
+    };
+    ASSERT_EQ(run.Run({Settle, Quit}, deal), 0);
+    ASSERT_EQ(shown.size(), 13u);
+    EXPECT_EQ(shown[0].cards, (std::vector<StepRecord>{{cards[0].Id, 0, 0, true}}));
+    EXPECT_EQ(shown[11].cards.back().id, cards[28].Id);
+    EXPECT_EQ(run.Saved("ModGame")->OptString("Data", ""), deal + "|");
+
+    E2eRun bad;
+    bad.observe = run.observe;
+    ASSERT_EQ(bad.Run({Settle, Quit}, std::string("1:1:0:1")), 0);
+    EXPECT_TRUE(bad.Logged("The given deal is no deal"));
+    EXPECT_EQ(shown, Dealt());
 }
 
 }  // namespace

@@ -100,10 +100,9 @@ TEST(TableGame, AContinueRebuildsTheSavedBoardAndCountsNoGame) {
         saved = f.Saved();
     }
     TableFixture f(1080, 1920, saved);
-    int played = 0;
-    auto counted = f.table().GamePlayed.Connect([&] { ++played; });
+    const int played = f.data().GetTotalPlayCount();
     ASSERT_TRUE(f.Start());
-    EXPECT_EQ(played, 0);
+    EXPECT_EQ(f.data().GetTotalPlayCount(), played);
     EXPECT_EQ(Shown(f), snapshot);
     EXPECT_TRUE(f.table().ModelMatchesViews());
     // A move off a pile root never turns the root over.
@@ -113,10 +112,9 @@ TEST(TableGame, AContinueRebuildsTheSavedBoardAndCountsNoGame) {
 
 TEST(TableGame, ContinuingWithoutABoardDealsAndCountsAGame) {
     TableFixture f;
-    int played = 0;
-    auto counted = f.table().GamePlayed.Connect([&] { ++played; });
+    const int played = f.data().GetTotalPlayCount();
     ASSERT_TRUE(f.Start());
-    EXPECT_EQ(played, 1);
+    EXPECT_EQ(f.data().GetTotalPlayCount(), played + 1);
 }
 
 TEST(TableGame, UndoAfterARestoreWalksBackToTheDeal) {
@@ -260,27 +258,27 @@ std::string NearlyWon() {
 TEST(TableGame, AWinIsSeenOnceThenTheTableClearsAndTheGameModuleTakesOver) {
     TableFixture f(1080, 1920, NearlyWon());
     ASSERT_TRUE(f.Start());
-    int wins = 0;
-    f.table().OnWin = [&] { ++wins; };
+    auto wins = [&] { return f.data().WinCount; };
     f.table().OnCardClick(*f.View(52));
     ASSERT_TRUE(f.StepUntil([&] { return InputBlocker::IsShown(); }));
     EXPECT_FALSE(f.world().Pointer().Enabled());
     f.clock().Advance(0.45);
-    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(wins(), 0);
     EXPECT_EQ(f.table().CardViewCount(), 52);
     f.clock().Advance(0.1);
-    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(wins(), 1);
     EXPECT_TRUE(f.table().GameOver());
     EXPECT_EQ(f.table().CardViewCount(), 0);
     EXPECT_TRUE(f.world().Pointer().Enabled());
     f.clock().Advance(2);
-    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(wins(), 1);
+    // The game module has taken the win: the deal is let go.
+    EXPECT_TRUE(f.data().CurrentDeal().empty());
 }
 
 TEST(TableGame, ARestartAfterAWinStartsANewGameAndStillCompletes) {
     TableFixture f(1080, 1920, NearlyWon());
     ASSERT_TRUE(f.Start());
-    f.table().OnWin = [&] { f.data().ResetMatch(true); };
     f.table().OnCardClick(*f.View(52));
     ASSERT_TRUE(f.StepUntil([&] { return f.table().GameOver(); }));
     bool done = false;
