@@ -41,7 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto object = document->GetObject()) {
         Check(JObject::New()->Merge(object)->ToString() == compact);
         Check(object->Copy()->AsObject()->Merge(object)->ToString() == compact);
-        for (const auto& key : object->Keys()) object->Get(key);
+        // A key holding "." is a path; a segment applied to an array that is no index raises
+        // by design, and that is the only error a path lookup may give.
+        for (const auto& key : object->Keys()) {
+            try {
+                object->Get(key);
+            } catch (const JInvalidTypeException&) {
+            } catch (const JIndexOutOfRangeException&) {
+            }
+        }
     } else if (auto array = document->GetArray()) {
         Check(JArray::New()->Merge(array)->ToString() == compact);
     }
