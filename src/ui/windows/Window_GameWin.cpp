@@ -71,7 +71,7 @@ void Window_GameWin::FillProps() {
 
 void Window_GameWin::Celebrate() {
     AudioManager::PlaySfx(AudioPath::GameWin);
-    if (Engine::Node* at = trmEffectPos.Get()) WinStarBurst::Play(Root(), at->WorldPosition());
+    if (Engine::Node* at = trmEffectPos.Get()) burst_ = WinStarBurst::Play(Root(), at->WorldPosition());
 }
 
 void Window_GameWin::OnRefreshBottom() {
@@ -87,6 +87,7 @@ void Window_GameWin::BtnContinue() {
 }
 
 void Window_GameWin::Close() {
+    if (Engine::Node* stars = burst_.Get()) stars->Destroy();
     bannerRefresh_.Disconnect();
     orientationRefresh_.Disconnect();
     Engine::Handle<Window_GameWin> self(this);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Subscription.h"
 #include "engine/ui/PropClick.h"
 #include "engine/ui/PropElement.h"
@@ -41,6 +42,8 @@ private:
     void Celebrate();
     void FillProps();
 
+    // The stars of this opening; they go with the window when it closes early.
+    Engine::NodeHandle burst_;
     Engine::Subscription bannerRefresh_;
     Engine::Subscription orientationRefresh_;
 };

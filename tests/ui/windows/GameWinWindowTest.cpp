@@ -154,6 +154,10 @@ TEST_F(GameWinWindowTest, TheWinClipAndTheStarsComeOnceWhenThePanelHasSlidIn) {
     Open();
     Seconds(0.6);
     EXPECT_EQ(WinClips(), 2);
+    ASSERT_NE(Burst(), nullptr);
+    manager->Close(WindowId(WindowEnum::GameWin));
+    clock.Step();
+    EXPECT_EQ(Burst(), nullptr) << "closed early, the window takes its stars along";
 }
 
 TEST_F(GameWinWindowTest, TheStarsFlyOnUnscaledTime) {
