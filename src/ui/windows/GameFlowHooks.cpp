@@ -9,16 +9,22 @@ namespace {
 GameDataManager* ClientGame() { return Client::Inst ? Client::Inst->Game : nullptr; }
 DailyChallengeManager* ClientDaily() { return Client::Inst ? Client::Inst->DailyChallenge : nullptr; }
 
+GameDataManager* CurrentGame() {
+    const auto& game = GameFlowHooks::Current().Game;
+    return game ? game() : nullptr;
+}
+
 }  // namespace
 
 GameFlowHooks GameFlowHooks::Defaults() {
     GameFlowHooks h;
     h.Game = [] { return ClientGame(); };
+    // Through the Game hook, so that whatever game module it names is the one that plays.
     h.StartNewGame = [] {
-        if (GameDataManager* game = ClientGame()) game->StartNewGame(false, {}, -1, false);
+        if (GameDataManager* game = CurrentGame()) game->StartNewGame(false, {}, -1, false);
     };
     h.RestartGame = [] {
-        if (GameDataManager* game = ClientGame()) game->RestartGame();
+        if (GameDataManager* game = CurrentGame()) game->RestartGame();
     };
     h.IsDailyPlaying = [] {
         DailyChallengeManager* daily = ClientDaily();

@@ -217,3 +217,27 @@ TEST_F(GameStartWindowTest, StatisticsTakesOverTheBackdropAndTheHeldDisplay) {
     EXPECT_EQ(std::count(hud->got.begin(), hud->got.end(), Window_Main_MsgEnum::ReleaseUI), 0);
     EXPECT_TRUE(calls.empty());
 }
+
+// With the game module's own new game behind the button: leaving a daily level of 80 moves
+// counts no loss, leaving an ordinary game of 80 moves (over the limit of 50) counts one.
+TEST_F(GameStartWindowTest, NewGameCountsALossOnlyWhenAnOrdinaryGameIsLeftLate) {
+    struct Case {
+        bool daily;
+        int failStreakAfter;
+    };
+    for (const Case& c : {Case{true, 1}, Case{false, 2}}) {
+        GameFlowHooks::Current().StartNewGame = GameFlowHooks::Defaults().StartNewGame;
+        StartInterface();
+        game.Move = 80;
+        game.WinStreak = 4;
+        game.FailStreak = 1;
+        dailyPlaying = c.daily;
+        Window_GameStart* menu = OpenMenu();
+        Tap(menu->Root().Find("Content/BtnNewGame"));
+        EXPECT_EQ(game.FailStreak, c.failStreakAfter) << c.daily;
+        EXPECT_EQ(game.WinStreak, c.daily ? 4 : 0) << c.daily;
+        EXPECT_EQ(game.Move, 0) << "the new game starts from nothing";
+        Seconds(0.4);
+        manager.reset();
+    }
+}
