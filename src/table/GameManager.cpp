@@ -551,6 +551,8 @@ void GameManager::SaveBoardSnapshot() {
 
 void GameManager::Update() {
     Engine::World& world = GetWorld();
+    // A table built before the client made its modules hands itself over once they exist.
+    if (GameDataManager* d = Data(); d && !d->Table()) d->SetTable(this);
     commandUpdater_.Update(static_cast<int64_t>(world.Clock().FrameCount()));
     if (!clockStarted_ || gameOver_ || !game_) return;
     const float dt = static_cast<float>(world.Clock().DeltaTime());

@@ -110,6 +110,30 @@ TEST(TableGame, AContinueRebuildsTheSavedBoardAndCountsNoGame) {
         EXPECT_FALSE(f.View(id)->IsOppened()) << id;
 }
 
+TEST(TableGame, ARestoredMoveOffAnEmptiedColumnLeavesItsRootFaceDown) {
+    // The ace of hearts went from the first column, where it lay alone, to a foundation.
+    auto match = JArray::New();
+    PileRecord home{-101, {{1, 0, 0, true}}};
+    PileRecord stock{-100, {}};
+    for (int id = 2; id <= 52; ++id) stock.cards.push_back({id, 0, 0, false});
+    match->Add(JTokenPtr(PileRecordJson::ToJson(home)));
+    match->Add(JTokenPtr(PileRecordJson::ToJson(stock)));
+    PileRecord log{0, {{1, -101, -105, false}}};
+    auto game = JObject::New();
+    game->Set("DataInMatch", match);
+    game->Set("ClickCard", JTokenPtr(PileRecordJson::ToJson(log)));
+    auto all = JObject::New();
+    all->Set("ModGame", game);
+    TableFixture f(1080, 1920, all->ToString());
+    ASSERT_TRUE(f.Start());
+    EXPECT_FALSE(f.View(Piles::Column(0))->IsOppened());
+    f.table().UndoGame();
+    ASSERT_TRUE(f.Settle());
+    EXPECT_EQ(f.Pile(Piles::Column(0)), std::vector<int>{1});
+    EXPECT_FALSE(f.View(Piles::Column(0))->IsOppened());
+    EXPECT_TRUE(f.View(1)->IsOppened());
+}
+
 TEST(TableGame, ContinuingWithoutABoardDealsAndCountsAGame) {
     TableFixture f;
     const int played = f.data().GetTotalPlayCount();
