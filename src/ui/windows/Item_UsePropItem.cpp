@@ -1,0 +1,88 @@
+#include "ui/windows/Item_UsePropItem.h"
+
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/Tweens.h"
+#include "engine/ui/WindowManager.h"
+#include "platform/AnalyticsEvent.h"
+#include "progress/ItemId.h"
+#include "progress/ItemStack.h"
+
+void Item_UsePropItem::Set(std::shared_ptr<ItemStack> item, std::function<void()> onCommit, UseProp onUseProp,
+                           Engine::Node* trm) {
+    if (!item) return;
+    UnSet();
+    info = std::move(item);
+    OnUseProp = std::move(onUseProp);
+    OnCommit = std::move(onCommit);
+    btnClick = [this] { OnClick(); };
+    amount_ = info->amountChanged.Connect([this](int oldAmount, int newAmount) { OnAmountChange(oldAmount, newAmount); });
+    trmContent = trm ? Engine::NodeHandle(*trm) : Engine::NodeHandle();
+    StopShake();
+    RefreshUI();
+}
+
+void Item_UsePropItem::UnSet() {
+    if (!info) return;
+    amount_.Disconnect();
+    ++*generation_;
+    StopShake();
+}
+
+void Item_UsePropItem::RefreshUI() {
+    if (!info) return;
+    txtCountAmount = info->Amount() <= 0 ? std::string("+") : std::to_string(info->Amount());
+    if (OnCommit) OnCommit();
+}
+
+void Item_UsePropItem::OnAmountChange(int oldAmount, int newAmount) {
+    if (oldAmount != newAmount) RefreshUI();
+}
+
+void Item_UsePropItem::OnClick() {
+    if (!info || !info->IsUnlocked()) return;
+    if (info->Has(1)) {
+        DoUseProp();
+        return;
+    }
+    if (auto* windows = Engine::WindowManager::Current()) windows->Show(RefillWindowId);
+}
+
+void Item_UsePropItem::DoUseProp() {
+    if (!OnUseProp) return;
+    std::weak_ptr<int> alive = generation_;
+    const int generation = *generation_;
+    std::shared_ptr<ItemStack> item = info;
+    OnUseProp([this, alive, generation, item](bool used) {
+        if (!used || !item) return;
+        item->Use(1, [item](bool consumed) {
+            if (!consumed) return;
+            const int after = item->Amount();
+            AnalyticsEvent::ToolUse.Send(
+                {"tool_name", ItemIdName(item->GetId()), "use_count", 1, "count_before", after + 1, "count_after", after});
+        });
+        auto still = alive.lock();
+        if (still && *still == generation) RefreshUI();
+    });
+}
+
+void Item_UsePropItem::DoShake() {
+    Engine::Node* trm = trmContent.Get();
+    if (!trm || seqShake.IsActive()) return;
+    seqShake = Engine::Tweens::Sequence(*trm);
+    seqShake.AppendInterval(0.5)
+        .Append(Engine::Tweens::RotateZ(*trm, 15, 0.325))
+        .Append(Engine::Tweens::RotateZ(*trm, 0, 0.325))
+        .AppendInterval(1.5);
+    seqShake.SetLoops(-1).SetUnscaled();
+}
+
+void Item_UsePropItem::StopShake() {
+    seqShake.Kill();
+    seqShake = {};
+    if (Engine::Node* trm = trmContent.Get()) {
+        trm->SetLocalScale(1.0f);
+        trm->SetLocalRotationZ(0);
+    }
+}
