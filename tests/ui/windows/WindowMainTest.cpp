@@ -12,6 +12,8 @@
 #include "client/EventManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScreenInfo.h"
+#include "engine/ui/Image.h"
+#include "foundation/util/Random.h"
 #include "engine/ui/TemplateCheck.h"
 #include "engine/ui/Text.h"
 #include "progress/GameDataManager.h"
@@ -351,4 +353,39 @@ TEST_F(WindowMainTest, AWandThatFindsNothingKeepsTheItemAndSaysSo) {
     };
     const bool toast = hasTip(manager->UIRoot());
     EXPECT_TRUE(toast);
+}
+
+TEST_F(WindowMainTest, AHintWithNothingToSuggestWigglesOnePairChosenAtRandom) {
+    Open();
+    bool sawMagic = false, sawShuffle = false;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        Random::Seed(seed);
+        const bool magic = Random::Range(0, 2) == 1;
+        Random::Seed(seed);
+        Send(Window_Main_MsgEnum::HintProp);
+        Seconds(0.1);
+        for (const char* side : {"Left", "Right"}) {
+            const std::string panel = std::string("Content/Bottom/Props/") + side;
+            EXPECT_NE(At(panel + "/BtnMagic").LocalRotationZ() != 0, !magic) << seed;
+            EXPECT_NE(At(panel + "/BtnShuffle").LocalRotationZ() != 0, magic) << seed;
+        }
+        (magic ? sawMagic : sawShuffle) = true;
+        Seconds(1.5);
+    }
+    EXPECT_TRUE(sawMagic && sawShuffle);
+}
+
+TEST_F(WindowMainTest, SettingsAndOrientationReachTheOpenedDisplay) {
+    Game().IsMagicWandSet = false;
+    Open();
+    EXPECT_FALSE(Shown("Content/Bottom/Props"));
+    Game().IsMagicWandSet = true;
+    Send(Window_Main_MsgEnum::MagicWand);
+    EXPECT_TRUE(Shown("Content/Bottom/Props"));
+    EXPECT_EQ(At("Content/Bottom/Table").Get<Image>()->GetSprite()->Name(), "frame_rect_white");
+
+    Landscape();
+    client->Event->Dispatch(ClientEvent::ScreenOrientationRefresh);
+    EXPECT_EQ(At("Content/Bottom/Table").Get<Image>()->GetSprite()->Name(), "frame_round_white");
+    EXPECT_EQ(TextAt("Content/Top/Move"), "Moves:0");
 }
