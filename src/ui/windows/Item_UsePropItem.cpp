@@ -1,5 +1,7 @@
 #include "ui/windows/Item_UsePropItem.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -71,10 +73,14 @@ void Item_UsePropItem::DoShake() {
     Engine::Node* trm = trmContent.Get();
     if (!trm || seqShake.IsActive()) return;
     seqShake = Engine::Tweens::Sequence(*trm);
-    seqShake.AppendInterval(0.5)
-        .Append(Engine::Tweens::RotateZ(*trm, 15, 0.325))
-        .Append(Engine::Tweens::RotateZ(*trm, 0, 0.325))
-        .AppendInterval(1.5);
+    Engine::NodeHandle target(*trm);
+    // A punch: ten swings about the resting angle that die away, ending where it began.
+    auto punch = Engine::Tweens::Float(*trm, 0.0f, 1.0f, ShakeSeconds, [target](float t) {
+        if (Engine::Node* n = target.Get())
+            n->SetLocalRotationZ(ShakeDegrees * (1 - t) * std::sin(t * ShakeVibrato * std::numbers::pi_v<float>));
+    });
+    punch.SetEase(Engine::Ease::Linear);
+    seqShake.AppendInterval(0.5).Append(punch).AppendInterval(1.5);
     seqShake.SetLoops(-1).SetUnscaled();
 }
 

@@ -19,6 +19,9 @@ class Item_UsePropItem : public Engine::Props {
 public:
     using UseProp = std::function<void(std::function<void(bool used)>)>;
     static constexpr int RefillWindowId = 1011;
+    static constexpr float ShakeDegrees = 15;
+    static constexpr double ShakeSeconds = 0.65;
+    static constexpr float ShakeVibrato = 10;
 
     Engine::PropText txtCountAmount{*this, "Count/Amount"};
     Engine::PropClick btnClick{*this, ""};

@@ -6,6 +6,7 @@
 #include "client/ConfigManager.h"
 #include "client/GameUtil.h"
 #include "client/TextFormat.h"
+#include "client/UITextToLocal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/ScreenInfo.h"
@@ -21,6 +22,7 @@
 #include "progress/ItemId.h"
 #include "ui/windows/Component_CommonTip.h"
 #include "ui/windows/HudActions.h"
+#include "ui/windows/Msg_Window_GameStart.h"
 #include "ui/windows/WindowEnum.h"
 
 namespace {
@@ -64,7 +66,13 @@ void Window_Main::UseProp(const HudActions::UseProp& use, const char* name, cons
     });
 }
 
-void Window_Main::Init() {}
+void Window_Main::Init() {
+    // The layout's own words are translated as they show.
+    for (const char* path : {"Content/Bottom/BtnAutoComplete/Label", "Content/Bottom/Table/Options/Button/Label",
+                             "Content/Bottom/Table/Theme/Button/Label", "Content/Bottom/Table/Play/Button/Label",
+                             "Content/Bottom/Table/Hint/Button/Label", "Content/Bottom/Table/Undo/Button/Label"})
+        if (Engine::Node* n = Root().Find(path); n && !n->Get<UITextToLocal>()) n->Add<UITextToLocal>();
+}
 
 void Window_Main::Open(const Engine::WindowMsgPtr& msg) {
     Window::Open(msg);
@@ -379,7 +387,10 @@ void Window_Main::BtnTaskRight() { ShowWindow(WindowId(WindowEnum::Task)); }
 void Window_Main::BtnTaskLeft() { ShowWindow(WindowId(WindowEnum::Task)); }
 void Window_Main::BtnHint() { RunTable(HudActions::Current().HintGame, "hint"); }
 void Window_Main::BtnUndo() { RunTable(HudActions::Current().UndoGame, "undo"); }
-// The menu opened from here may always be closed again.
-void Window_Main::BtnPlay() { ShowWindow(WindowId(WindowEnum::GameStart)); }
+void Window_Main::BtnPlay() {
+    auto msg = std::make_shared<Msg_Window_GameStart>();
+    msg->CanClose = true;
+    ShowWindow(WindowId(WindowEnum::GameStart), msg);
+}
 void Window_Main::BtnTheme() { ShowWindow(WindowId(WindowEnum::Theme)); }
 void Window_Main::BtnOptions() { ShowWindow(WindowId(WindowEnum::Options)); }

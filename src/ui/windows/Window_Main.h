@@ -93,8 +93,6 @@ public:
     static void UseProp(const HudActions::UseProp& use, const char* name, const std::function<void(bool)>& done);
     // How far the bottom part sits above the screen's foot: the banner's height, when allowed.
     float BannerOffset() const;
-    // How many listeners this display has registered now, for the hub and the game module.
-    size_t ListenerCount() const { return listeners_.size(); }
 
 private:
     void RegisterListeners();

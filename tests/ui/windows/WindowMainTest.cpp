@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "progress/ItemStack.h"
 #include "ui/windows/Component_CommonTip.h"
 #include "ui/windows/HudActions.h"
+#include "ui/windows/ModalWindow.h"
 #include "ui/windows/Window_Main.h"
 #include "ui/windows/WindowEnum.h"
 
@@ -388,4 +390,46 @@ TEST_F(WindowMainTest, SettingsAndOrientationReachTheOpenedDisplay) {
     client->Event->Dispatch(ClientEvent::ScreenOrientationRefresh);
     EXPECT_EQ(At("Content/Bottom/Table").Get<Image>()->GetSprite()->Name(), "frame_round_white");
     EXPECT_EQ(TextAt("Content/Top/Move"), "Moves:0");
+}
+
+TEST_F(WindowMainTest, TheMenuOpensOverTheDisplayAndGivesItBackWhenClosed) {
+    Open();
+    ASSERT_NE(registry.Find(WindowId(WindowEnum::GameStart)), nullptr);
+    hud->BtnPlay();
+    Seconds(0.6);
+    ASSERT_TRUE(manager->IsOpen(WindowId(WindowEnum::GameStart)));
+    EXPECT_TRUE(hud->isHoldHideUI);
+    EXPECT_TRUE(hud->isUIHide);
+    EXPECT_EQ(hud->rtShow.Get(), manager->Get(WindowId(WindowEnum::GameStart))->Root().Find("Content"));
+
+    auto* menu = dynamic_cast<ModalWindow*>(manager->Get(WindowId(WindowEnum::GameStart)));
+    ASSERT_NE(menu, nullptr);
+    menu->BtnClose();
+    Seconds(0.6);
+    EXPECT_FALSE(manager->IsOpen(WindowId(WindowEnum::GameStart)));
+    EXPECT_FALSE(hud->isHoldHideUI);
+    EXPECT_FALSE(hud->isUIHide);
+    EXPECT_FLOAT_EQ(At("Content/Bottom/Table").AnchoredPosition().y, 0);
+}
+
+TEST_F(WindowMainTest, AShakeSwingsThePropButtonUntilStopped) {
+    Open();
+    Node& button = At("Content/Bottom/Props/Right/BtnMagic");
+    Item_UsePropItem& item = hud->props.itemMagicRight.Item();
+    const ItemData row = PropRow(3001);
+    item.Set(std::make_shared<ItemStack>(row, 1), {}, {}, &button);
+    item.DoShake();
+    Seconds(0.45);
+    EXPECT_EQ(button.LocalRotationZ(), 0);
+    bool swung = false;
+    for (int i = 0; i < 12; ++i) {
+        Seconds(0.05);
+        swung = swung || std::abs(button.LocalRotationZ()) > 1;
+        EXPECT_LE(std::abs(button.LocalRotationZ()), Item_UsePropItem::ShakeDegrees + 1e-3);
+    }
+    EXPECT_TRUE(swung);
+    item.StopShake();
+    EXPECT_EQ(button.LocalRotationZ(), 0);
+    Seconds(1.0);
+    EXPECT_EQ(button.LocalRotationZ(), 0);
 }
