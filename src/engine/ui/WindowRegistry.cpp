@@ -14,6 +14,15 @@ bool WindowRegistry::Register(int id, std::string path, Factory factory) {
     return true;
 }
 
+bool WindowRegistry::Unregister(int id) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it->id == id) {
+            entries_.erase(it);
+            return true;
+        }
+    return false;
+}
+
 void WindowRegistry::RegisterComponent(std::string path, ComponentFactory factory) {
     components_.push_back({std::move(path), std::move(factory)});
 }

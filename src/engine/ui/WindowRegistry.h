@@ -36,6 +36,8 @@ public:
     bool Register(int id, std::string path) {
         return Register(id, std::move(path), [](Node& root) -> Window* { return root.Add<T>(); });
     }
+    // Takes a window out again, so that a test can put its own probe in a real window's place.
+    bool Unregister(int id);
     void RegisterComponent(std::string path, ComponentFactory factory);
     template <class T>
     void RegisterComponent(std::string path) {

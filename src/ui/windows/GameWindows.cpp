@@ -11,10 +11,12 @@
 #include "ui/windows/WindowInfo.h"
 #include "ui/windows/Window_GameStart.h"
 #include "ui/windows/Window_GameWin.h"
+#include "ui/windows/Window_Main.h"
 #include "ui/windows/Window_Start.h"
 
 void GameWindows::Register(Engine::WindowRegistry& registry) {
     registry.Register<Window_Start>(WindowId(WindowEnum::Start), std::string(WindowInfo::Find(1000)->resourcePath));
+    registry.Register<Window_Main>(WindowId(WindowEnum::Main), Window_Main::Path);
     registry.Register<Window_GameStart>(WindowId(WindowEnum::GameStart), Window_GameStart::Path);
     registry.Register<Window_GameWin>(WindowId(WindowEnum::GameWin), Window_GameWin::Path);
 

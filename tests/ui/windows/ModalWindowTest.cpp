@@ -79,6 +79,8 @@ struct ModalWindowTest : ::testing::Test, InterfaceFixture {
         clock.SetFrameSeconds(0.05);
         Put("Windows/Test_Panel", PanelJson);
         Put("Windows/Test_Hud", R"({"stretch": true})");
+        // The probe stands where the head-up display would.
+        registry.Unregister(WindowId(WindowEnum::Main));
         registry.Register<HudProbe>(WindowId(WindowEnum::Main), "Windows/Test_Hud");
         registry.Register<PanelWindow>(WindowId(WindowEnum::Options), "Windows/Test_Panel");
         registry.Register<PanelWindow>(WindowId(WindowEnum::Statistics), "Windows/Test_Panel");
