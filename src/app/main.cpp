@@ -20,6 +20,7 @@
 #include "engine/ui/ShowcaseWindow.h"
 #include "engine/ui/WindowManager.h"
 #include "app/GameStartup.h"
+#include "app/TableScript.h"
 #include "foundation/util/Random.h"
 #include "foundation/util/ShowFPS.h"
 #include "foundation/util/TweenCanvasGroupAlpha.h"
@@ -117,6 +118,22 @@ int main(int argc, char** argv) {
     }
 
     const std::filesystem::path assets = Engine::SdlPlatform::BasePath() / "assets";
+    if (options.script) {
+        TableScript::Options run{*options.script, data, options.deal,
+                                 options.sdkScenario ? options.sdkScenario->string() : "",
+                                 options.sdkTrace ? options.sdkTrace->string() : ""};
+        TableScript::Backend backend;
+        backend.assets = assets;
+        backend.attach = [&host](Engine::World& w) {
+            host.Attach(w);
+            ConnectGroupFade();
+        };
+        backend.screenshot = [&host](Engine::World& w, const std::filesystem::path& file) {
+            host.DrawFrame(w);
+            return host.SaveScreenshot(file);
+        };
+        return TableScript::Main(run, backend);
+    }
     int frames = 0;
     {
         Engine::World world;

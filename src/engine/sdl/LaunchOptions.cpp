@@ -51,6 +51,12 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args, std::st
         } else if (a == "--sdk-trace") {
             if (!value(v)) return o;
             o.sdkTrace = v;
+        } else if (a == "--script") {
+            if (!value(v)) return o;
+            o.script = v;
+        } else if (a == "--deal") {
+            if (!value(v)) return o;
+            o.deal = v;
         } else if (a == "--data-dir") {
             if (!value(v)) return o;
             o.dataDir = v;
@@ -108,7 +114,9 @@ std::string LaunchOptions::Usage(std::string_view program) {
            "  --log              write the game's log to the standard error\n"
            "  --showcase         show the interface toolkit's check scene instead of the game\n"
            "  --sdk-scenario FILE  play the stand-in SDK from this scenario (JSON)\n"
-           "  --sdk-trace FILE   write every SDK call and message to FILE (JSON lines)\n";
+           "  --sdk-trace FILE   write every SDK call and message to FILE (JSON lines)\n"
+           "  --script FILE      play the table from a JSON-lines script of actions, then quit\n"
+           "  --deal STRING      with --script: start from this deal string\n";
 }
 
 }  // namespace Engine

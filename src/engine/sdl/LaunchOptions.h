@@ -11,7 +11,7 @@ namespace Engine {
 
 // The game's command line:
 //   --help, --version, --data-dir DIR, --size WxH, --headless, --frames N, --screenshot FILE,
-//   --seed N, --log, --showcase, --sdk-scenario FILE, --sdk-trace FILE
+//   --seed N, --log, --showcase, --sdk-scenario FILE, --sdk-trace FILE, --script FILE, --deal STRING
 // Parse checks every value; anything else is an error, with a message for the user.
 struct LaunchOptions {
     struct Size {
@@ -33,6 +33,9 @@ struct LaunchOptions {
     // The stand-in SDK's scenario and its call trace.
     std::optional<std::filesystem::path> sdkScenario;
     std::optional<std::filesystem::path> sdkTrace;
+    // A JSON-lines script of table actions, and a deal string for the table to start with.
+    std::optional<std::filesystem::path> script;
+    std::optional<std::string> deal;
 
     // Empty `error` on success.
     static LaunchOptions Parse(const std::vector<std::string>& args, std::string& error);

@@ -14,12 +14,15 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
     std::string error;
     const LaunchOptions o = Parse({"--headless", "--frames", "60", "--screenshot", "out.png", "--size", "1080x1920", "--seed",
                                    "18446744073709551615", "--data-dir", "/tmp/k", "--log", "--showcase",
-                                   "--sdk-scenario", "s.json", "--sdk-trace", "t.jsonl"},
+                                   "--sdk-scenario", "s.json", "--sdk-trace", "t.jsonl", "--script", "play.jsonl",
+                                   "--deal", "1:1:0:1"},
                                   error);
     ASSERT_EQ(error, "");
     EXPECT_TRUE(o.showcase);
     EXPECT_EQ(o.sdkScenario, std::filesystem::path("s.json"));
     EXPECT_EQ(o.sdkTrace, std::filesystem::path("t.jsonl"));
+    EXPECT_EQ(o.script, std::filesystem::path("play.jsonl"));
+    EXPECT_EQ(o.deal, std::string("1:1:0:1"));
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.log);
     EXPECT_EQ(o.frames, 60);
