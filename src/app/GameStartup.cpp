@@ -12,6 +12,16 @@
 #include "engine/ui/WindowRegistry.h"
 #include "foundation/security/AESKey.h"
 #include "platform/ITipView.h"
+#include "progress/GameDataManager.h"
+#include "table/GameManager.h"
+#include "table/InputBlocker.h"
+#include "table/TableScene.h"
+#include "table/view/TableSound.h"
+#include "ui/windows/Component_Block.h"
+#include "ui/windows/HudActions.h"
+#include "ui/windows/Msg_Window_Main.h"
+#include "ui/windows/TablePause.h"
+#include "ui/windows/WindowEnum.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/windows/ComponentTipView.h"
 #include "ui/windows/GameWindowLoader.h"
@@ -47,6 +57,8 @@ std::unique_ptr<GameStartup> GameStartup::Start(Engine::World& world, const Opti
     client->SetWindowLoader(game->loader_.get());
     client->SetDataFolder(options.dataFolder);
 
+    game->ConnectTable(world);
+
     Engine::Node& viewNode = world.CreateNode("ScreenView_Main");
     world.DontDestroyOnLoad(viewNode);
     game->viewNode_ = viewNode.GetHandle();
@@ -54,7 +66,65 @@ std::unique_ptr<GameStartup> GameStartup::Start(Engine::World& world, const Opti
     return game;
 }
 
+// The table sits behind the interface: it is built now, hands itself to the game module once
+// the modules exist, and is dealt when the head-up display first opens and continues the game.
+void GameStartup::ConnectTable(Engine::World& world) {
+    GameManager& table = TableScene::Build(world);
+    tableNode_ = table.GetNode().GetHandle();
+
+    // One owner for every block the table and the game flow raise, apart from the windows' own.
+    static const int tableBlockOwner = 0;
+    InputBlocker::Install([](bool shown, float limit) {
+        if (shown)
+            Component_Block::Show(limit, {}, &tableBlockOwner);
+        else
+            Component_Block::Hide(&tableBlockOwner);
+    });
+    TableSound::SetPlayer([](std::string_view clip) { AudioManager::PlaySfx(clip); });
+    TablePause::SetSink([](bool paused) {
+        if (GameManager::Inst) GameManager::Inst->PauseGame(paused);
+    });
+
+    Engine::WindowManager* windows = windows_.get();
+    const int hud = WindowId(WindowEnum::Main);
+    offerSubs_.push_back(table.AutoCompleteOffer.Connect([windows, hud] {
+        windows->Send(hud, Msg_Window_Main::Make(Window_Main_MsgEnum::AutoComplete));
+    }));
+    offerSubs_.push_back(table.HintPropOffer.Connect([windows, hud] {
+        windows->Send(hud, Msg_Window_Main::Make(Window_Main_MsgEnum::HintProp));
+    }));
+
+    HudActions& actions = HudActions::Current();
+    actions.HintGame = [] {
+        if (GameManager::Inst) GameManager::Inst->HintGame();
+    };
+    actions.UndoGame = [] {
+        if (GameManager::Inst) GameManager::Inst->UndoGame();
+    };
+    actions.ContinueGame = [] {
+        Client* client = Client::Inst;
+        GameDataManager* data = client ? client->Game : nullptr;
+        if (!data) {
+            Engine::Log::Error("[App] No game module to open the table with");
+            return;
+        }
+        data->SetInputBlock([](bool shown, float limit) {
+            if (shown)
+                InputBlocker::Show(limit);
+            else
+                InputBlocker::Hide();
+        });
+        data->ContinueGame();
+    };
+}
+
 GameStartup::~GameStartup() {
+    offerSubs_.clear();
+    HudActions::Current() = HudActions::Defaults();
+    TablePause::SetSink({});
+    TableSound::SetPlayer({});
+    InputBlocker::Install({});
+    if (Engine::Node* n = tableNode_.Get()) n->Destroy();
     if (Client* client = GetClient()) client->SetWindowLoader(nullptr);
     ITipView::Install(nullptr);
     Engine::Text::SetShownHook(nullptr);

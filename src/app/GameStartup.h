@@ -4,7 +4,10 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
 #include "engine/core/Handle.h"
+#include "engine/core/Signal.h"
 
 namespace Engine {
 class World;
@@ -41,6 +44,7 @@ public:
 
 private:
     GameStartup() = default;
+    void ConnectTable(Engine::World& world);
 
     std::unique_ptr<SdkSetup> sdk_;
     std::unique_ptr<Engine::WindowManager> windows_;
@@ -48,4 +52,6 @@ private:
     std::unique_ptr<ComponentTipView> tips_;
     Engine::NodeHandle clientNode_;
     Engine::NodeHandle viewNode_;
+    Engine::NodeHandle tableNode_;
+    std::vector<Engine::Subscription> offerSubs_;
 };
