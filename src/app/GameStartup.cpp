@@ -101,6 +101,13 @@ void GameStartup::ConnectTable(Engine::World& world) {
     actions.UndoGame = [] {
         if (GameManager::Inst) GameManager::Inst->UndoGame();
     };
+    actions.AutoCompleteGame = [] {
+        if (GameManager::Inst) GameManager::Inst->AutoCompleteGame();
+    };
+    actions.MagicGame = [](std::function<void(bool)> done) {
+        const bool used = GameManager::Inst && GameManager::Inst->MagicGame();
+        if (done) done(used);
+    };
     actions.ContinueGame = [] {
         Client* client = Client::Inst;
         GameDataManager* data = client ? client->Game : nullptr;

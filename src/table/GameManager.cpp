@@ -8,6 +8,7 @@
 #include "client/Client.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Tweens.h"
 #include "engine/core/World.h"
 #include "foundation/util/ListUtil.h"
 #include "progress/GameDataManager.h"
@@ -662,7 +663,9 @@ void GameManager::OnCardClick(CardItem& card) {
     if (data && !data->IsAutoTapMoveSet) return;
     if (game_->HasTarget(card.Id())) {
         SetSpeed(MoveSpeedType::Move);
-        RecordMove(card, game_->PickTarget(card.Id()));
+        const int target = game_->PickTarget(card.Id());
+        RecordMove(card, target);
+        TryAutoCollect(target);
         return;
     }
     if (autoCompleting_) return;
@@ -670,10 +673,337 @@ void GameManager::OnCardClick(CardItem& card) {
     ShakeCardCommand(*this, card.Id()).Execute();
 }
 
-// Dragging is the table input's to build; a drag leaves the card where it lies.
-void GameManager::OnCardDragStart(CardItem&) {}
-void GameManager::OnCardDrag(Engine::Vec2) {}
-void GameManager::OnCardDragEnd(CardItem&) {}
+CardItem* GameManager::DraggedCard() const { return draggedCard_.Get(); }
+
+void GameManager::OnCardDragStart(CardItem& card) {
+    if (!loadSuccess_ || !card.IsOppened() || card.isRoot()) return;
+    bulkPlacing_ = false;
+    card.SetAllowClick(false);
+    dragParent_ = Engine::Handle<CardItem>(card.parentCard());
+    draggedCard_ = Engine::Handle<CardItem>(&card);
+}
+
+void GameManager::OnCardDrag(Engine::Vec2) {
+    if (CardItem* card = draggedCard_.Get()) card->ShowDrag(true);
+}
+
+void GameManager::OnCardDragEnd(CardItem&) {
+    CardItem* card = draggedCard_.Get();
+    if (!card || !card->IsOppened()) {
+        draggedCard_ = {};
+        return;
+    }
+    card->SetAllowClick(true);
+    card->ShowDrag(false);
+    std::vector<int> candidates = DropTargets(*card);
+    NoteActivity();
+    CardItem* parent = dragParent_.Get();
+    // The card must still lie where the drag found it, or its move could not be undone.
+    const bool inPlace = parent && card->parentCard() == parent && game_ && commandFactory_;
+    bool moved = false;
+    if (inPlace) {
+        for (int id : candidates) {
+            CardItem* target = FindCardView(id);
+            if (!target || !game_->CanMove(card->Id(), id)) continue;
+            const int parentId = parent->Id();
+            const bool parentOpen = parent->IsOppened();
+            GameDataManager* data = Data();
+            if (data) data->AddStep(card->Id(), id, parentId, parentOpen);
+            SetSpeed(MoveSpeedType::Move);
+            CommandPtr command = commandFactory_->ScoredMove(card->Id(), id, parentId, parentOpen, true);
+            const int weight = MoveWeight(*card, *target);
+            Execute(std::move(command), true);
+            SaveBoardSnapshot();
+            if (data) data->OnMove(weight);
+            TryAutoCollect(id);
+            moved = true;
+            break;
+        }
+    }
+    if (!moved) {
+        TableSound::Play(TableSound::CardMiss);
+        SetSpeed(MoveSpeedType::Move);
+        if (inPlace) ViewMoveCardCommand(*this, card->Id(), parent->Id(), -1, true).Execute();
+    }
+    draggedCard_ = {};
+}
+
+std::vector<int> GameManager::DropTargets(const CardItem& card) const {
+    std::vector<CardItem*> tops;
+    auto addTop = [&tops](const Engine::Handle<CardItem>& root) {
+        if (CardItem* r = root.Get()) tops.push_back(r->GetChildesCard());
+    };
+    for (const auto& root : scene_.FoundationStacks) addTop(root);
+    for (const auto& root : scene_.TableuStacks) addTop(root);
+    const CardItem* own = PileRootOf(card);
+    const Engine::Vec3 at = card.GetNode().WorldPosition();
+    // One entry per distance: a later top at the same distance takes the place of the earlier.
+    std::map<float, int> byDistance;
+    for (CardItem* top : tops) {
+        if (!top || PileRootOf(*top) == own || top == &card) continue;
+        const float d = Engine::Vec3::Distance(top->GetNode().WorldPosition(), at);
+        byDistance[d] = top->Id();
+    }
+    std::vector<int> ids;
+    for (const auto& [d, id] : byDistance) {
+        if (!(d < dropRadius_)) break;
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+bool GameManager::CanGoToFoundation(CardItem& card) const {
+    for (const auto& rootHandle : scene_.FoundationStacks) {
+        CardItem* root = rootHandle.Get();
+        if (!root) continue;
+        CardItem* top = root->GetChildesCard();
+        if (top == root) {
+            if (card.Id() == 1 || card.Id() == 14 || card.Id() == 27 || card.Id() == 40) {
+                card.TargetID = root->Id();
+                return true;
+            }
+            continue;
+        }
+        if (top->King()) continue;
+        if (card.Id() == top->Id() + 1) {
+            card.TargetID = top->Id();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<CardItem*> GameManager::TableauTopsToFoundation() const {
+    std::vector<CardItem*> list;
+    for (const auto& rootHandle : scene_.TableuStacks) {
+        CardItem* root = rootHandle.Get();
+        if (!root || !root->HasChildCard()) continue;
+        CardItem* top = root->GetChildesCard();
+        if (!top->IsOppened() || !CanGoToFoundation(*top)) continue;
+        list.push_back(top);
+        // One batch never holds two aces, so they do not aim at the same empty foundation.
+        if (top->Ace()) break;
+    }
+    return list;
+}
+
+bool GameManager::TryAutoCollect(int targetId) {
+    const GameDataManager* data = Data();
+    if (data && !data->IsAutoMoveSet) return false;
+    CardItem* target = FindCardView(targetId);
+    const CardItem* root = target ? PileRootOf(*target) : nullptr;
+    if (!root || !root->isFoundation()) return false;
+    InputBlocker::Show(InputBlocker::SafetyLimit);
+    autoCollecting_ = true;
+    StartTableRoutine(AutoCollectRoutine());
+    return true;
+}
+
+void GameManager::MoveUpFromWhereItLies(CardItem& card, int targetId, bool animate) {
+    CardItem* target = FindCardView(targetId);
+    const CardItem* parent = card.parentCard();
+    if (!target || !parent || !commandFactory_) return;
+    const int parentId = parent->Id();
+    const bool parentOpen = parent->IsOppened();
+    CommandPtr command = commandFactory_->ScoredMove(card.Id(), targetId, parentId, parentOpen, animate);
+    GameDataManager* data = Data();
+    if (data) data->AddStep(card.Id(), targetId, parentId, parentOpen);
+    const int weight = MoveWeight(card, *target);
+    Execute(std::move(command), true);
+    SaveBoardSnapshot();
+    if (data) data->OnMove(weight);
+}
+
+Engine::Routine GameManager::AutoCollectRoutine() {
+    // The block and the flag come down however the run ends, a table reset included.
+    struct End {
+        GameManager* self;
+        ~End() {
+            self->autoCollecting_ = false;
+            self->autoCollectMore_ = false;
+            InputBlocker::Hide();
+        }
+    } end{this};
+    std::vector<CardItem*> first = TableauTopsToFoundation();
+    autoCollectMore_ = !first.empty();
+    if (!autoCollectMore_) co_return;
+    std::vector<Engine::Handle<CardItem>> batch(first.begin(), first.end());
+    co_await Engine::WaitSeconds(0.1);
+    co_await Engine::WaitSeconds(0.1);
+    while (true) {
+        for (const Engine::Handle<CardItem>& handle : batch) {
+            co_await Engine::WaitSeconds(0.05);
+            CardItem* card = handle.Get();
+            // The table may have changed during the wait: only a tableau top that still fits.
+            if (!card || !card->IsOppened() || card->HasChildCard()) continue;
+            const CardItem* root = card->FirstCard();
+            if (!root || !root->isTableu() || !CanGoToFoundation(*card)) continue;
+            MoveUpFromWhereItLies(*card, card->TargetID, true);
+            TableSound::Play(TableSound::CardTouch);
+        }
+        std::vector<CardItem*> next = TableauTopsToFoundation();
+        autoCollectMore_ = !next.empty();
+        if (!autoCollectMore_) co_return;
+        batch.assign(next.begin(), next.end());
+        co_await Engine::WaitSeconds(0.1);
+    }
+}
+
+std::vector<CardItem*> GameManager::AutoCompleteCandidates() const {
+    std::vector<CardItem*> list;
+    auto consider = [&](CardItem* card) {
+        if (!card || !CanGoToFoundation(*card)) return false;
+        list.push_back(card);
+        return card->Ace();
+    };
+    for (const auto& rootHandle : scene_.TableuStacks) {
+        CardItem* root = rootHandle.Get();
+        if (!root || !root->HasChildCard()) continue;
+        if (consider(root->GetChildesCard())) return list;
+    }
+    for (const Engine::Handle<CardItem>* pile : {&scene_.ContainerStack, &scene_.StockStack}) {
+        CardItem* root = pile->Get();
+        if (!root) continue;
+        for (CardItem* card : root->GetChildCardsList())
+            if (consider(card)) return list;
+    }
+    return list;
+}
+
+void GameManager::AutoCompleteGame() {
+    if (!loadSuccess_ || !game_ || !commandFactory_ || autoCompleting_) return;
+    // An undo may have turned a card down since the offer: offer it again once all are up.
+    if (!game_->AllTableauOpened()) {
+        autoCompleteOfferPending_ = true;
+        return;
+    }
+    hintAllowed_ = false;
+    SetSpeed(MoveSpeedType::AutoComplete);
+    InputBlocker::Show(InputBlocker::SafetyLimit);
+    StartTableRoutine(AutoCompleteRoutine());
+}
+
+Engine::Routine GameManager::AutoCompleteRoutine() {
+    struct End {
+        GameManager* self;
+        ~End() {
+            self->autoCompleting_ = false;
+            InputBlocker::Hide();
+        }
+    } end{this};
+    std::vector<CardItem*> first = AutoCompleteCandidates();
+    autoCompleting_ = !first.empty();
+    std::vector<Engine::Handle<CardItem>> batch(first.begin(), first.end());
+    if (autoCompleting_) co_await Engine::WaitSeconds(0.02);
+    while (autoCompleting_) {
+        for (const Engine::Handle<CardItem>& handle : batch) {
+            co_await Engine::WaitSeconds(0.05);
+            CardItem* card = handle.Get();
+            if (!card || !CanGoToFoundation(*card)) continue;
+            if (CardItem* above = card->childCard()) {
+                if (CardItem* under = card->parentCard())
+                    Execute(commandFactory_->PlainMove(above->Id(), under->Id(), card->Id(), false), true);
+            }
+            if (!card->IsOppened()) Execute(commandFactory_->TurnCardCommand(card->Id()), true);
+            const CardItem* under = card->parentCard();
+            Execute(commandFactory_->MoveToFoundation(card->Id(), card->TargetID,
+                                                      under ? under->Id() : BoardState::NoId, true),
+                    true);
+            TableSound::Play(TableSound::CardTouch);
+        }
+        std::vector<CardItem*> next = AutoCompleteCandidates();
+        autoCompleting_ = !next.empty();
+        if (!autoCompleting_) break;
+        batch.assign(next.begin(), next.end());
+        co_await Engine::WaitSeconds(0.02);
+    }
+    // A run that stopped short leaves moves the step log never saw: the board as it is becomes
+    // the saved game, with nothing before it to undo.
+    if (!game_->IsWon()) {
+        history_.Clear();
+        SaveBoardSnapshot();
+        autoCompleteOfferPending_ = true;
+        hintAllowed_ = true;
+    }
+}
+
+bool GameManager::MagicGame() {
+    if (!loadSuccess_ || !game_ || !commandFactory_) return false;
+    bulkPlacing_ = false;
+    hintTimer_.Reset();
+    CardItem* found = nullptr;
+    int targetId = 0;
+    for (const auto& rootHandle : scene_.FoundationStacks) {
+        CardItem* root = rootHandle.Get();
+        if (!root) continue;
+        CardItem* top = root->GetChildesCard();
+        if (top != root && top->King()) continue;
+        CardItem* next = nullptr;
+        if (top == root) {
+            for (int ace : {1, 14, 27, 40}) {
+                CardItem* view = FindCardView(ace);
+                if (view && !view->CardInFoundationStack()) {
+                    next = view;
+                    break;
+                }
+            }
+        } else {
+            next = FindCardView(top->Id() + 1);
+        }
+        if (!next) continue;
+        const CardItem* pile = next->FirstCard();
+        if (!pile || pile->isFoundation()) continue;
+        if (pile->isTableu() && next->IsOppened()) continue;
+        found = next;
+        targetId = top->Id();
+        break;
+    }
+    if (!found) return false;
+    InputBlocker::Show(InputBlocker::SafetyLimit);
+    Engine::Handle<CardItem> handle(found);
+    StartTableRoutine([](GameManager* self, Engine::Handle<CardItem> card, int target) -> Engine::Routine {
+        Engine::Node* wand = self->scene_.MagicWand.Get();
+        if (wand) {
+            wand->SetActive(true);
+            wand->SetLocalPosition({0, 0, 0});
+            wand->SetLocalRotationZ(0);
+            CardItem* c = card.Get();
+            Engine::Node* aim = c ? c->magicPos.Get() : nullptr;
+            const Engine::Vec3 to = aim ? aim->WorldPosition() : (c ? c->GetNode().WorldPosition() : wand->WorldPosition());
+            Engine::Tweens::Move(*wand, to, 0.5).SetLink(*wand);
+            co_await Engine::WaitSeconds(0.5);
+            Engine::Tweens::RotateZ(*wand, -25, 0.5).SetLoops(2, Engine::LoopType::Yoyo).SetLink(*wand);
+            co_await Engine::WaitSeconds(1.0);
+        }
+        self->WandFinish(card, target);
+    }(this, handle, targetId));
+    return true;
+}
+
+void GameManager::WandFinish(Engine::Handle<CardItem> found, int targetId) {
+    if (Engine::Node* wand = scene_.MagicWand.Get()) wand->SetActive(false);
+    CardItem* card = found.Get();
+    // The card must still be the one the foundation needs; the player may not have moved it,
+    // but a reset or a rebuild may have.
+    if (!card || !commandFactory_ || !FindCardView(targetId) || card->CardInFoundationStack() ||
+        !CanGoToFoundation(*card) || card->TargetID != targetId) {
+        InputBlocker::Hide();
+        return;
+    }
+    if (CardItem* above = card->childCard()) {
+        if (CardItem* under = card->parentCard())
+            Execute(commandFactory_->PlainMove(above->Id(), under->Id(), card->Id(), false), true);
+    }
+    if (!card->IsOppened()) Execute(commandFactory_->TurnCardCommand(card->Id()), true);
+    SetSpeed(MoveSpeedType::Move);
+    const CardItem* under = card->parentCard();
+    Execute(commandFactory_->MoveToFoundation(card->Id(), targetId, under ? under->Id() : BoardState::NoId, true),
+            true);
+    history_.Clear();
+    SaveBoardSnapshot();
+    // An auto-collect that follows keeps the block up until it ends and lifts it then.
+    if (!TryAutoCollect(targetId)) InputBlocker::Hide();
+}
 
 bool GameManager::DropCard(int cardId, int targetId) {
     if (!loadSuccess_ || !game_) return false;
@@ -689,7 +1019,9 @@ bool GameManager::DropCard(int cardId, int targetId) {
                          pile != card->FirstCard();
     if (pileTop && game_->CanMove(cardId, target->Id())) {
         SetSpeed(MoveSpeedType::Move);
-        RecordMove(*card, target->Id());
+        const int targetId = target->Id();
+        RecordMove(*card, targetId);
+        TryAutoCollect(targetId);
         return true;
     }
     TableSound::Play(TableSound::CardMiss);

@@ -119,6 +119,28 @@ public:
     bool DropCard(int cardId, int targetId);
     void HintGame();
     void UndoGame();
+    // Every card that can go up does, batch after batch; offered once every tableau card is
+    // face up, and refused (offered again later) when an undo turned one down since.
+    void AutoCompleteGame();
+    // Fetches the next card some foundation needs from where the player cannot reach it; false
+    // when there is none.
+    bool MagicGame();
+    // Deals the hidden cards (face-down tableau, waste and stock) out again in another order;
+    // false with fewer than two of them.
+    bool ShuffleGame();
+    // The pile tops a card dropped where it is now would be tried against, nearest first.
+    std::vector<int> DropTargets(const CardItem& card) const;
+    // Whether a foundation takes the card; writes the foundation's top (or root) to TargetID.
+    bool CanGoToFoundation(CardItem& card) const;
+    std::vector<CardItem*> TableauTopsToFoundation() const;
+    std::vector<CardItem*> AutoCompleteCandidates() const;
+    // After a move onto a foundation: the tableau tops that fit follow. True when a run began.
+    bool TryAutoCollect(int targetId);
+    bool AutoCollecting() const { return autoCollecting_; }
+    CardItem* DraggedCard() const;
+    // The salute is held back while the shuffle gathers and re-deals the cards, without
+    // touching the player's saved choice.
+    bool EffectSuppressed() const { return effectSuppressed_; }
     std::vector<MoveStep> GetHints() const;
     // Runs a command of the table's own making (recorded for undo when asked) and keeps the
     // model in step with what it did to the views.
@@ -206,6 +228,11 @@ private:
     void PlaceCard(CardItem& card, Engine::Vec2 offset);
     void RespaceColumns(bool reset);
     void HintDemonstration(CardItem& card, CardItem& target);
+    Engine::Routine AutoCollectRoutine();
+    Engine::Routine AutoCompleteRoutine();
+    Engine::Routine ShuffleRoutine();
+    void WandFinish(Engine::Handle<CardItem> found, int targetId);
+    void MoveUpFromWhereItLies(CardItem& card, int targetId, bool animate);
 
     void NoteActivity();
     void RecordMove(CardItem& card, int targetId);
@@ -246,6 +273,12 @@ private:
     ElapsedTimer scoreTimer_{SCORE_TIME};
     float gameHeight_ = 0;
     bool autoCompleting_ = false;
+    bool autoCollectMore_ = false;
+    bool autoCollecting_ = false;
+    bool effectSuppressed_ = false;
+    Engine::Handle<CardItem> draggedCard_;
+    Engine::Handle<CardItem> dragParent_;
+    Engine::RoutineHandle shuffleRoutine_;
 
     std::vector<Engine::RoutineHandle> tableRoutines_;
     bool hintPlaying_ = false;

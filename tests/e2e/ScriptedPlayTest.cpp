@@ -19,8 +19,12 @@ using namespace Scripts;
 
 namespace {
 
+// For runs that follow one move at a time: no tableau top follows a card onto a foundation.
+void NoAutoCollect(const E2eRun& run) { run.WriteSave(R"({"ModGame":{"IsAutoMoveSet":false}})"); }
+
 TEST(ScriptedPlay, TheFirstDealIsDealtAndOneMoveIsSavedPileByPile) {
     E2eRun run;
+    NoAutoCollect(run);
     ASSERT_EQ(run.Run({Settle, Tap(14), Settle, Quit}), 0);
     EXPECT_TRUE(run.Logged("[Script] line 2 tap: ok"));
     const JObjectPtr game = run.Saved("ModGame");
@@ -41,6 +45,7 @@ TEST(ScriptedPlay, AQuitAndRelaunchGoesOnWhereItStoppedAndUndoesBackToTheDeal) {
     script.insert(script.end(), {Settle, Quit});
 
     E2eRun run;
+    NoAutoCollect(run);
     std::vector<PileRecord> beforeQuit;
     bool relaunched = false, undone = false;
     run.observe = [&](const ScriptRunner::Result& r, GameManager* table) {

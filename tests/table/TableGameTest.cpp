@@ -22,6 +22,9 @@ constexpr int AceOfSpades = 40;
 constexpr int QueenOfClubs = 38;
 constexpr int KingOfDiamonds = 26;
 
+// These tests follow one move at a time: no tableau top follows a card onto a foundation.
+void NoAutoCollect(GameDataManager& data) { data.IsAutoMoveSet = false; }
+
 std::vector<PileRecord> Snapshot(GameDataManager& data) {
     std::vector<PileRecord> piles;
     for (const auto& p : data.DataInMatch) piles.push_back(*p);
@@ -72,7 +75,7 @@ TEST(TableGame, InputWaitsUntilTheTableIsReady) {
 }
 
 TEST(TableGame, OneMoveSavesEveryPileWithItsFaceStates) {
-    TableFixture f;
+    TableFixture f(1080, 1920, "", NoAutoCollect);
     ASSERT_TRUE(f.Start());
     f.table().OnCardClick(*f.View(AceOfDiamonds));
     ASSERT_TRUE(f.Settle());
@@ -145,14 +148,14 @@ TEST(TableGame, UndoAfterARestoreWalksBackToTheDeal) {
     std::string saved;
     std::vector<PileRecord> dealt;
     {
-        TableFixture f;
+        TableFixture f(1080, 1920, "", NoAutoCollect);
         ASSERT_TRUE(f.Start());
         dealt = Shown(f);
         PlayThree(f);
         f.client().SaveAllInfo();
         saved = f.Saved();
     }
-    TableFixture f(1080, 1920, saved);
+    TableFixture f(1080, 1920, saved, NoAutoCollect);
     ASSERT_TRUE(f.Start());
     ASSERT_EQ(f.data().ClickCard.cards.size(), 3u);
     for (int i = 0; i < 3; ++i) {

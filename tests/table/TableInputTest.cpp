@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "Boards.h"
+#include "TableFixture.h"
+#include "engine/core/Node.h"
+#include "table/InputBlocker.h"
+
+namespace {
+
+// The first deal's column tops: 29, 48, 26 (king of diamonds), 14 (ace of diamonds), 38 (queen
+// of clubs), 22, 40 (ace of spades).
+constexpr int AceOfDiamonds = 14;
+constexpr int AceOfSpades = 40;
+constexpr int QueenOfClubs = 38;
+constexpr int KingOfDiamonds = 26;
+
+void NoAutoCollect(GameDataManager& data) { data.IsAutoMoveSet = false; }
+
+Engine::Vec3 WorldOf(TableFixture& f, int id) { return f.View(id)->GetNode().WorldPosition(); }
+
+void PutAt(TableFixture& f, int id, Engine::Vec3 at) { f.View(id)->GetNode().SetWorldPosition(at); }
+
+bool Offered(TableFixture& f, int card, int target) {
+    const std::vector<int> ids = f.table().DropTargets(*f.View(card));
+    return std::find(ids.begin(), ids.end(), target) != ids.end();
+}
+
+TEST(TableInput, ADropAtExactlyTheRadiusIsRefusedAndJustInsideIsOffered) {
+    TableFixture f;
+    ASSERT_TRUE(f.Start());
+    const float r = f.table().DropRadius();
+    const Engine::Vec3 king = WorldOf(f, KingOfDiamonds);
+    struct Case {
+        float along;
+        bool offered;
+    };
+    for (Case c : {Case{1.0f, false}, Case{0.99f, true}, Case{1.01f, false}, Case{0.0f, true}}) {
+        const Engine::Vec3 at{king.x, king.y - c.along * r, king.z};
+        PutAt(f, QueenOfClubs, at);
+        const float d = Engine::Vec3::Distance(WorldOf(f, QueenOfClubs), king);
+        if (c.along == 1.0f) ASSERT_EQ(d, r) << "the case needs a distance of exactly the radius";
+        EXPECT_EQ(Offered(f, QueenOfClubs, KingOfDiamonds), c.offered) << "at " << c.along << " radius";
+    }
+}
+
+TEST(TableInput, ACardsOwnPileIsNeverOfferedAndTheNearestComesFirst) {
+    TableFixture f;
+    ASSERT_TRUE(f.Start());
+    // Right on its own place: its own column (top 39 under it) is never among the targets.
+    const std::vector<int> ids = f.table().DropTargets(*f.View(QueenOfClubs));
+    for (int id : ids) EXPECT_NE(f.View(id)->FirstCard(), f.View(QueenOfClubs)->FirstCard()) << id;
+    // Between two columns, nearer the king: the king first.
+    const Engine::Vec3 king = WorldOf(f, KingOfDiamonds);
+    const Engine::Vec3 ace = WorldOf(f, AceOfDiamonds);
+    PutAt(f, QueenOfClubs, king + (ace - king) * 0.3f);
+    const std::vector<int> between = f.table().DropTargets(*f.View(QueenOfClubs));
+    ASSERT_GE(between.size(), 2u);
+    EXPECT_EQ(between[0], KingOfDiamonds);
+    EXPECT_EQ(between[1], AceOfDiamonds);
+}
+
+TEST(TableInput, DragAndDropMovesTheCardAndARefusedDropFliesItBack) {
+    TableFixture f(1080, 1920, "", NoAutoCollect);
+    ASSERT_TRUE(f.Start());
+    auto& pointer = f.world().Pointer();
+    struct Case {
+        const char* what;
+        int card;
+        int near;
+        bool moves;
+    };
+    // The queen dropped on the king moves; the ace of spades near its own column or on a
+    // column it cannot take flies back.
+    for (Case c : {Case{"ace near own pile", AceOfSpades, AceOfSpades, false},
+                   Case{"ace onto a black three", AceOfSpades, 29, false},
+                   Case{"queen onto king", QueenOfClubs, KingOfDiamonds, true}}) {
+        const std::vector<int> before = f.Pile(f.View(c.card)->FirstCard()->Id());
+        const size_t steps = f.data().ClickCard.cards.size();
+        f.TakeSounds();
+        const Engine::Vec3 to = WorldOf(f, c.near);
+        // A drag over several frames, as a hand makes it: the card follows frame by frame.
+        const Engine::Vec2 from = f.View(c.card)->GetNode().RectCenterWorld().XY();
+        const Engine::Vec2 end{to.x + 5, to.y - 20};
+        pointer.Press(from);
+        f.clock().Step();
+        for (float k : {0.3f, 0.7f, 1.0f}) {
+            pointer.MoveTo(from + (end - from) * k);
+            f.clock().Step();
+        }
+        pointer.Release(end);
+        ASSERT_TRUE(f.Settle()) << c.what;
+        EXPECT_EQ(f.table().DraggedCard(), nullptr) << c.what;
+        EXPECT_TRUE(f.View(c.card)->AllowClick()) << c.what;
+        if (c.moves) {
+            EXPECT_EQ(f.View(c.card)->parentCard()->Id(), c.near) << c.what;
+            EXPECT_EQ(f.data().ClickCard.cards.size(), steps + 1) << c.what;
+            EXPECT_TRUE(f.table().History().CanUndo());
+        } else {
+            EXPECT_EQ(f.Pile(f.View(c.card)->FirstCard()->Id()), before) << c.what;
+            EXPECT_EQ(f.data().ClickCard.cards.size(), steps) << c.what;
+            const std::vector<std::string> sounds = f.TakeSounds();
+            EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Card_Miss"), sounds.end()) << c.what;
+            // Back at its place, not where the pointer let go.
+            const Engine::Vec3 place = f.View(c.card)->parentCard()->GetNode().WorldPosition();
+            EXPECT_LT(Engine::Vec3::Distance(WorldOf(f, c.card), place), f.table().DropRadius()) << c.what;
+        }
+        EXPECT_TRUE(f.table().ModelMatchesViews()) << c.what;
+    }
+}
+
+TEST(TableInput, AutoCollectFollowsAFoundationMoveUnderTheBlockOnlyWhenSwitchedOn) {
+    for (bool on : {true, false}) {
+        TableFixture f(1080, 1920, "", [on](GameDataManager& d) { d.IsAutoMoveSet = on; });
+        ASSERT_TRUE(f.Start());
+        f.table().OnCardClick(*f.View(AceOfDiamonds));
+        EXPECT_EQ(InputBlocker::IsShown(), on);
+        EXPECT_EQ(f.table().AutoCollecting(), on);
+        ASSERT_TRUE(f.Settle());
+        ASSERT_TRUE(f.StepUntil([&] { return !f.table().AutoCollecting(); }));
+        ASSERT_TRUE(f.Settle());
+        EXPECT_FALSE(InputBlocker::IsShown());
+        const bool spadeUp = f.View(AceOfSpades)->CardInFoundationStack();
+        EXPECT_EQ(spadeUp, on);
+        EXPECT_EQ(f.data().ClickCard.cards.size(), on ? 2u : 1u);
+        EXPECT_TRUE(f.table().ModelMatchesViews());
+    }
+}
+
+TEST(TableInput, ACompleteSuitTakesNothingAndAnAceGoesToTheFirstEmptyFoundation) {
+    std::vector<std::pair<int, bool>> hearts;
+    for (int r = 1; r <= 13; ++r) hearts.push_back({r, true});
+    std::vector<std::pair<int, bool>> stock;
+    for (int id = 15; id <= 52; ++id)
+        if (id != 27 && id != 40) stock.push_back({id, false});
+    const std::string saved = Boards::Save({Boards::Pile(-101, hearts), Boards::Pile(-105, {{14, true}}),
+                                            Boards::Pile(-106, {{27, true}}), Boards::Pile(-107, {{40, true}}),
+                                            Boards::Pile(-100, stock)});
+    TableFixture f(1080, 1920, saved);
+    ASSERT_TRUE(f.Start());
+    // The first batch ends after its first ace: one ace goes, the others follow batch by batch.
+    const std::vector<CardItem*> batch = f.table().TableauTopsToFoundation();
+    ASSERT_EQ(batch.size(), 1u);
+    EXPECT_EQ(batch[0]->Id(), 14);
+    EXPECT_EQ(batch[0]->TargetID, Piles::Foundation(1));
+    f.table().OnCardClick(*f.View(14));
+    ASSERT_TRUE(f.StepUntil([&] { return !f.table().AutoCollecting() && f.table().IsSettled(); }));
+    EXPECT_EQ(f.Pile(Piles::Foundation(1)), std::vector<int>{14});
+    EXPECT_EQ(f.Pile(Piles::Foundation(2)), std::vector<int>{27});
+    EXPECT_EQ(f.Pile(Piles::Foundation(3)), std::vector<int>{40});
+    EXPECT_EQ(f.Pile(Piles::Foundation(0)).size(), 13u);
+}
+
+}  // namespace
