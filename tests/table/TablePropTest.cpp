@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "Boards.h"
+#include "TableFixture.h"
+#include "table/InputBlocker.h"
+
+namespace {
+
+using Boards::Pile;
+
+std::vector<std::pair<int, bool>> Cards(int from, int to, bool open) {
+    std::vector<std::pair<int, bool>> cards;
+    for (int id = from; id <= to; ++id) cards.push_back({id, open});
+    return cards;
+}
+
+std::vector<PileRecord> Saved(GameDataManager& data) {
+    std::vector<PileRecord> piles;
+    for (const auto& p : data.DataInMatch) piles.push_back(*p);
+    return piles;
+}
+
+const PileRecord* SavedPile(const std::vector<PileRecord>& piles, int id) {
+    for (const PileRecord& p : piles)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+TEST(TableProps, AutoCompleteWithAFaceDownTableauCardMovesNothing) {
+    // An undo turned the nine down again after the offer.
+    std::vector<std::pair<int, bool>> stock;
+    for (int id = 1; id <= 52; ++id)
+        if (id != 9 && id != 40) stock.push_back({id, false});
+    TableFixture f(1080, 1920, Boards::Save({Pile(-105, {{9, false}, {40, true}}), Pile(-100, stock)}));
+    ASSERT_TRUE(f.Start());
+    f.table().AutoCompleteGame();
+    EXPECT_FALSE(InputBlocker::IsShown());
+    EXPECT_TRUE(f.Settle());
+    f.clock().Advance(2);
+    EXPECT_EQ(f.Pile(Piles::Foundation(0)), std::vector<int>{});
+    EXPECT_EQ(f.Pile(Piles::Column(0)), (std::vector<int>{9, 40}));
+    EXPECT_FALSE(f.table().AutoCompleting());
+}
+
+TEST(TableProps, AnAutoCompleteThatStopsShortSavesTheBoardAndLeavesNothingToUndo) {
+    // The two of hearts can go up; the four lies on the three and the king of spades tops the
+    // rest, so the run stops there.
+    TableFixture f(1080, 1920,
+                   Boards::Save({Pile(-101, {{1, true}}), Pile(-105, {{2, true}}), Pile(-106, {{3, true}, {4, true}}),
+                                 Pile(-107, Cards(5, 52, true))}));
+    ASSERT_TRUE(f.Start());
+    int offers = 0;
+    auto listener = f.table().AutoCompleteOffer.Connect([&] { ++offers; });
+    f.table().OnDeckPress();
+    f.clock().Advance(1);
+    ASSERT_EQ(offers, 1);
+    f.table().AutoCompleteGame();
+    EXPECT_TRUE(InputBlocker::IsShown());
+    ASSERT_TRUE(f.StepUntil([&] { return !f.table().AutoCompleting() && f.table().IsSettled(); }));
+    EXPECT_FALSE(InputBlocker::IsShown());
+    EXPECT_EQ(f.Pile(Piles::Foundation(0)), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(f.table().History().CanUndo());
+    EXPECT_TRUE(f.data().ClickCard.cards.empty());
+    const std::vector<PileRecord> saved = Saved(f.data());
+    const PileRecord* foundation = SavedPile(saved, Piles::Foundation(0));
+    ASSERT_TRUE(foundation);
+    EXPECT_EQ(foundation->cards.size(), 2u);
+    EXPECT_TRUE(f.table().HintAllowed());
+    // Offered again, for when the player has freed the three.
+    f.clock().Advance(1);
+    EXPECT_EQ(offers, 2);
+}
+
+TEST(TableProps, TheWandSkipsAFoundationWhoseNextCardThePlayerCanReach) {
+    // The ace of hearts lies face up on the tableau: every empty foundation waits for it, even
+    // with the ace of diamonds face down.
+    std::vector<std::pair<int, bool>> stock;
+    for (int id = 2; id <= 52; ++id)
+        if (id != 14) stock.push_back({id, false});
+    TableFixture f(1080, 1920, Boards::Save({Pile(-105, {{14, false}, {1, true}}), Pile(-100, stock)}));
+    ASSERT_TRUE(f.Start());
+    EXPECT_FALSE(f.table().MagicGame());
+    EXPECT_FALSE(InputBlocker::IsShown());
+    f.clock().Advance(3);
+    EXPECT_EQ(f.Pile(Piles::Column(0)), (std::vector<int>{14, 1}));
+}
+
+// Hearts up to the five, every other suit complete; the six in the middle of the stock under
+// the eight and the nine, the seven face up on a column when asked.
+std::string WandBoard(bool sevenOnTableau) {
+    std::vector<PileRecord> piles{Pile(-101, Cards(1, 5, true)), Pile(-102, Cards(14, 26, true)),
+                                  Pile(-103, Cards(27, 39, true)), Pile(-104, Cards(40, 52, true)),
+                                  Pile(-105, {{13, true}, {12, true}, {11, true}, {10, true}})};
+    if (sevenOnTableau) {
+        piles.push_back(Pile(-106, {{7, true}}));
+        piles.push_back(Pile(-100, {{6, false}, {8, false}, {9, false}}));
+    } else {
+        piles.push_back(Pile(-100, {{7, false}, {6, false}, {8, false}, {9, false}}));
+    }
+    return Boards::Save(piles);
+}
+
+TEST(TableProps, TheWandFetchesAMidStockCardAndLeavesNothingToUndo) {
+    TableFixture f(1080, 1920, WandBoard(false));
+    ASSERT_TRUE(f.Start());
+    f.table().OnDeckClick();
+    ASSERT_TRUE(f.Settle());
+    const int moves = f.data().Move;
+    ASSERT_TRUE(f.table().MagicGame());
+    EXPECT_TRUE(InputBlocker::IsShown());
+    ASSERT_TRUE(f.StepUntil([&] { return !InputBlocker::IsShown() && f.table().IsSettled(); }));
+    EXPECT_EQ(f.Pile(Piles::Foundation(0)), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    // The cards above it stay in the stock and waste, in their order.
+    std::vector<int> rest = f.Pile(Piles::Stock);
+    for (int id : f.Pile(Piles::Waste)) rest.push_back(id);
+    std::sort(rest.begin(), rest.end());
+    EXPECT_EQ(rest, (std::vector<int>{7, 8, 9}));
+    EXPECT_FALSE(f.table().History().CanUndo());
+    EXPECT_TRUE(f.data().ClickCard.cards.empty());
+    EXPECT_EQ(f.data().Move, moves);
+    EXPECT_TRUE(f.table().ModelMatchesViews());
+    const PileRecord* saved = SavedPile(Saved(f.data()), Piles::Foundation(0));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->cards.size(), 6u);
+    // Undo after the wand has nothing to take back.
+    f.table().UndoGame();
+    ASSERT_TRUE(f.Settle());
+    EXPECT_EQ(f.Pile(Piles::Foundation(0)).size(), 6u);
+}
+
+TEST(TableProps, TheBlockStaysUpThroughTheAutoCollectThatFollowsTheWand) {
+    TableFixture f(1080, 1920, WandBoard(true));
+    ASSERT_TRUE(f.Start());
+    ASSERT_TRUE(f.table().MagicGame());
+    bool collected = false;
+    bool openDuringCollect = false;
+    ASSERT_TRUE(f.StepUntil([&] {
+        if (f.table().AutoCollecting()) {
+            collected = true;
+            if (!InputBlocker::IsShown()) openDuringCollect = true;
+        }
+        return collected && !f.table().AutoCollecting() && f.table().IsSettled();
+    }));
+    EXPECT_FALSE(openDuringCollect);
+    EXPECT_FALSE(InputBlocker::IsShown());
+    EXPECT_EQ(f.Pile(Piles::Foundation(0)), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(f.table().ModelMatchesViews());
+}
+
+}  // namespace
