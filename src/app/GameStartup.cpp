@@ -108,6 +108,10 @@ void GameStartup::ConnectTable(Engine::World& world) {
         const bool used = GameManager::Inst && GameManager::Inst->MagicGame();
         if (done) done(used);
     };
+    actions.ShuffleGame = [](std::function<void(bool)> done) {
+        const bool used = GameManager::Inst && GameManager::Inst->ShuffleGame();
+        if (done) done(used);
+    };
     actions.ContinueGame = [] {
         Client* client = Client::Inst;
         GameDataManager* data = client ? client->Game : nullptr;

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/core/World.h"
 #include "foundation/util/ListUtil.h"
 #include "progress/GameDataManager.h"
@@ -197,7 +198,7 @@ void GameManager::ShowMoveCard(CardItem& card, CardItem& target, bool animate, s
     const GameDataManager* data = Data();
     const CardItem* targetRoot = PileRootOf(target);
     const CardItem* cardRoot = card.FirstCard();
-    const bool salute = data && data->IsEffectSet && targetRoot && targetRoot->isFoundation() &&
+    const bool salute = data && data->IsEffectSet && !effectSuppressed_ && targetRoot && targetRoot->isFoundation() &&
                         !(cardRoot && cardRoot->isFoundation());
     if (!AttachCard(card, target)) return;
     card.offsetForAllChilds = target.offsetForAllChilds;
@@ -450,6 +451,7 @@ void GameManager::ResetTableState() {
     // Whatever the last game still had running ends here, before its views go.
     for (Engine::RoutineHandle& routine : tableRoutines_) routine.Stop();
     tableRoutines_.clear();
+    if (!shuffleResetting_) shuffleRoutine_.Stop();
     hintPlaying_ = false;
     readyTimer_.Cancel();
     newGameTimer_.Cancel();
@@ -591,7 +593,9 @@ void GameManager::AutoHintCheck(float dt) {
 }
 
 bool GameManager::IsSettled() const {
-    if (!loadSuccess_ || newGameTimer_.IsPending() || winTimer_.IsPending() || hintPlaying_) return false;
+    if (!loadSuccess_ || newGameTimer_.IsPending() || winTimer_.IsPending() || hintPlaying_ ||
+        shuffleRoutine_.IsRunning())
+        return false;
     for (const Engine::RoutineHandle& routine : tableRoutines_)
         if (routine.IsRunning()) return false;
     for (const auto& [id, handle] : cardsById_) {
@@ -1291,4 +1295,104 @@ void GameManager::ShiftDeck(bool forward) {
 void GameManager::TurnDeck(bool back) {
     if (!loadSuccess_) return;
     if (CardItemsDeck* deck = scene_.DeckContainer.Get()) deck->TurnDeck(back);
+}
+
+bool GameManager::ShuffleGame() {
+    if (!loadSuccess_ || !game_ || shuffleRoutine_.IsRunning()) return false;
+    bulkPlacing_ = true;
+    hintTimer_.Reset();
+    std::vector<CardItem*> cards;
+    for (const auto& rootHandle : scene_.TableuStacks) {
+        CardItem* root = rootHandle.Get();
+        if (!root) continue;
+        for (CardItem* card : root->GetChildCardsList())
+            if (!card->IsOppened()) cards.push_back(card);
+    }
+    for (const Engine::Handle<CardItem>* pile : {&scene_.ContainerStack, &scene_.StockStack}) {
+        if (CardItem* root = pile->Get())
+            for (CardItem* card : root->GetChildCardsList()) cards.push_back(card);
+    }
+    if (cards.size() < 2) {
+        bulkPlacing_ = false;
+        return false;
+    }
+    ListUtil::Shuffle(cards);
+    const size_t n = cards.size();
+    for (size_t i = 0; 2 * i + 1 < n; ++i) {
+        CardItem& a = *cards[i];
+        CardItem& b = *cards[n - 1 - i];
+        const int aId = a.Id(), aSuit = a.Suit(), aRank = a.Rank();
+        const bool aOpen = a.IsOppened(), bOpen = b.IsOppened();
+        a.InitCard(b.Id(), aOpen, b.Suit(), b.Rank());
+        b.InitCard(aId, bOpen, aSuit, aRank);
+        cardsById_[a.Id()] = Engine::Handle<CardItem>(&a);
+        cardsById_[b.Id()] = Engine::Handle<CardItem>(&b);
+    }
+    SaveBoardSnapshot();
+    InputBlocker::Show(InputBlocker::SafetyLimit);
+    // Not a table routine: it resets the table itself, which would stop it.
+    shuffleRoutine_ = StartRoutine(ShuffleRoutine());
+    return true;
+}
+
+Engine::Routine GameManager::ShuffleRoutine() {
+    struct End {
+        GameManager* self;
+        ~End() {
+            self->effectSuppressed_ = false;
+            InputBlocker::Hide();
+        }
+    } end{this};
+    // The salute is held back without touching the player's saved choice, so a quit now keeps it.
+    effectSuppressed_ = true;
+    shuffleResetting_ = true;
+    ResetTableState();
+    shuffleResetting_ = false;
+    SetSpeed(MoveSpeedType::Move);
+    CardItem* stock = scene_.StockStack.Get();
+    CardItemsDeck* deck = scene_.DeckContainer.Get();
+    if (!stock) co_return;
+    Engine::Image* stockImage = stock->GetNode().Get<Engine::Image>();
+    Engine::Image* deckImage = deck ? deck->image.Get() : nullptr;
+    if (stockImage) stockImage->SetColor({1, 1, 1, 0});
+    if (deckImage) deckImage->SetColor({1, 1, 1, 0.5f});
+    if (deck) deck->GetNode().SetSiblingIndex(0);
+    const Engine::Vec3 home = stock->GetNode().WorldPosition();
+    if (Engine::Node* at = scene_.ShufflePos.Get()) stock->GetNode().SetWorldPosition(at->WorldPosition());
+    for (CardItem* card : CardViews()) {
+        if (card->isRoot()) continue;
+        card->OpenCard(false);
+        ShowMoveCard(*card, *stock->GetChildesCard(), true, nullptr);
+    }
+    co_await Engine::WaitSeconds(0.5);
+    std::vector<CardItem*> gathered = stock->GetChildCardsList();
+    const struct {
+        size_t index;
+        float x;
+        double delay;
+    } wiggles[] = {{0, -50, 0}, {1, 50, 0.1}, {3, -50, 0.1}, {4, 50, 0.2}};
+    for (const auto& w : wiggles) {
+        if (w.index >= gathered.size()) continue;
+        Engine::Node& node = gathered[w.index]->GetNode();
+        Engine::Tweens::Sequence(Engine::Owner(node))
+            .Append(Engine::Tweens::LocalMoveX(node, w.x, 0.2))
+            .Append(Engine::Tweens::LocalMoveX(node, 0, 0.2))
+            .SetLoops(3, Engine::LoopType::Yoyo)
+            .SetDelay(w.delay);
+    }
+    co_await Engine::WaitSeconds(2);
+    Engine::Tweens::Move(stock->GetNode(), home, 0.5).SetLink(stock->GetNode());
+    co_await Engine::WaitSeconds(0.5);
+    stock->GetNode().SetWorldPosition(home);
+    if (stockImage) stockImage->SetColor({1, 1, 1, 0.5f});
+    if (deckImage) deckImage->SetColor({1, 1, 1, 0});
+    if (deck) deck->GetNode().SetSiblingIndex(2);
+    DestroyCardViews();
+    cardsById_.clear();
+    // The flag outlives this routine should a new game stop it before the table is ready.
+    auto ready = std::make_shared<bool>(false);
+    StartGame([ready] { *ready = true; }, true);
+    while (!*ready) co_await Engine::NextFrame();
+    bulkPlacing_ = false;
+    NoteActivity();
 }

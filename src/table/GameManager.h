@@ -279,6 +279,7 @@ private:
     Engine::Handle<CardItem> draggedCard_;
     Engine::Handle<CardItem> dragParent_;
     Engine::RoutineHandle shuffleRoutine_;
+    bool shuffleResetting_ = false;
 
     std::vector<Engine::RoutineHandle> tableRoutines_;
     bool hintPlaying_ = false;

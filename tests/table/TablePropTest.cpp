@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Boards.h"
 #include "TableFixture.h"
 #include "table/InputBlocker.h"
@@ -145,6 +147,80 @@ TEST(TableProps, TheBlockStaysUpThroughTheAutoCollectThatFollowsTheWand) {
     EXPECT_FALSE(InputBlocker::IsShown());
     EXPECT_EQ(f.Pile(Piles::Foundation(0)), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_TRUE(f.table().ModelMatchesViews());
+}
+
+}  // namespace
+
+namespace {
+
+// Ids and face states of every pile, tableau first.
+std::vector<std::vector<std::pair<int, bool>>> Faces(TableFixture& f) {
+    std::vector<std::vector<std::pair<int, bool>>> piles;
+    for (int id : {-105, -106, -107, -108, -109, -110, -111, -101, -102, -103, -104, -100, -300}) {
+        std::vector<std::pair<int, bool>> pile;
+        for (int card : f.Pile(id)) pile.push_back({card, f.View(card)->ShowsOpen()});
+        piles.push_back(pile);
+    }
+    return piles;
+}
+
+TEST(TableProps, TheShuffleKeepsEveryCardOnceAndEveryFaceStateInPlace) {
+    TableFixture f;
+    ASSERT_TRUE(f.Start());
+    f.table().OnDeckClick();
+    ASSERT_TRUE(f.Settle());
+    const auto before = Faces(f);
+    ASSERT_TRUE(f.table().ShuffleGame());
+    EXPECT_TRUE(InputBlocker::IsShown());
+    f.clock().Step();
+    // The salute is held back, but the saved choice is never touched.
+    EXPECT_TRUE(f.table().EffectSuppressed());
+    EXPECT_TRUE(f.data().IsEffectSet);
+    f.client().SaveAllInfo();
+    EXPECT_NE(f.Saved().find("\"IsEffectSet\":true"), std::string::npos);
+    ASSERT_TRUE(f.StepUntil([&] { return f.table().IsSettled(); }, 2400));
+    EXPECT_FALSE(InputBlocker::IsShown());
+    EXPECT_FALSE(f.table().EffectSuppressed());
+    EXPECT_FALSE(f.table().BulkPlacing());
+    const auto after = Faces(f);
+    ASSERT_EQ(after.size(), before.size());
+    std::set<int> seen;
+    bool changed = false;
+    for (size_t p = 0; p < after.size(); ++p) {
+        ASSERT_EQ(after[p].size(), before[p].size()) << "pile " << p;
+        for (size_t c = 0; c < after[p].size(); ++c) {
+            EXPECT_EQ(after[p][c].second, before[p][c].second) << "pile " << p << " card " << c;
+            // Face-up tableau cards keep their identity.
+            if (p < 7 && before[p][c].second) EXPECT_EQ(after[p][c].first, before[p][c].first);
+            changed = changed || after[p][c].first != before[p][c].first;
+            seen.insert(after[p][c].first);
+        }
+    }
+    EXPECT_EQ(seen.size(), 52u);
+    EXPECT_TRUE(changed);
+    EXPECT_FALSE(f.table().History().CanUndo());
+    EXPECT_TRUE(f.table().ModelMatchesViews());
+}
+
+TEST(TableProps, TheShuffleNeedsTwoHiddenCardsAndTwoSimplyExchange) {
+    std::vector<std::pair<int, bool>> up;
+    for (int id = 4; id <= 52; ++id) up.push_back({id, true});
+    for (bool two : {false, true}) {
+        std::vector<PileRecord> piles{Pile(-106, up)};
+        piles.push_back(two ? Pile(-105, {{1, false}, {2, false}, {3, true}}) : Pile(-105, {{1, false}, {3, true}}));
+        if (!two) piles.push_back(Pile(-101, {{2, true}}));
+        TableFixture f(1080, 1920, Boards::Save(piles));
+        ASSERT_TRUE(f.Start());
+        EXPECT_EQ(f.table().ShuffleGame(), two);
+        ASSERT_TRUE(f.StepUntil([&] { return f.table().IsSettled(); }, 2400));
+        if (two) {
+            EXPECT_EQ(f.Pile(Piles::Column(0)), (std::vector<int>{2, 1, 3}));
+            EXPECT_FALSE(f.View(1)->ShowsOpen());
+            EXPECT_FALSE(f.View(2)->ShowsOpen());
+        } else {
+            EXPECT_EQ(f.Pile(Piles::Column(0)), (std::vector<int>{1, 3}));
+        }
+    }
 }
 
 }  // namespace
