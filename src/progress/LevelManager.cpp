@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "client/Client.h"
 #include "client/DataBase.h"
 #include "client/OneCardData.h"
 #include "client/ThreeCardData.h"
@@ -21,10 +22,15 @@ const char* DealTable(bool drawOne) { return drawOne ? "OneCardData" : "ThreeCar
 
 LevelManager::LevelManager() : ClientModule("ModLevel") {}
 
+DataBase* LevelManager::Tables() const {
+    if (dataBase_ != nullptr) return dataBase_;
+    return Client::Inst != nullptr ? &Client::Inst->Data() : nullptr;
+}
+
 void LevelManager::InitData(Done done) {
     difficulties_.clear();
-    if (dataBase_ != nullptr && dataBase_->IsOpen())
-        difficulties_ = dataBase_->All<LevelDifficulty>();
+    if (DataBase* tables = Tables(); tables != nullptr && tables->IsOpen())
+        difficulties_ = tables->All<LevelDifficulty>();
     else
         Engine::Log::Warning("[ModLevel] No data tables: every deal is the first deal");
     // Deals without a row are never taken for a difficulty; the search falls back to any deal.
@@ -83,11 +89,11 @@ std::shared_ptr<JObject> LevelManager::ToJson() {
 
 std::optional<std::string> LevelManager::FindLevelConfig(int index, bool drawOne) {
     std::optional<std::string> config;
-    if (dataBase_ != nullptr && dataBase_->IsOpen()) {
+    if (DataBase* tables = Tables(); tables != nullptr && tables->IsOpen()) {
         if (drawOne) {
-            if (auto row = dataBase_->ById<OneCardData>(index)) config = std::move(row->LevelConfig);
+            if (auto row = tables->ById<OneCardData>(index)) config = std::move(row->LevelConfig);
         } else {
-            if (auto row = dataBase_->ById<ThreeCardData>(index)) config = std::move(row->LevelConfig);
+            if (auto row = tables->ById<ThreeCardData>(index)) config = std::move(row->LevelConfig);
         }
     }
     if (!config) {

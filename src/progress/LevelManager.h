@@ -25,6 +25,7 @@ public:
 
     // The game's data tables; the difficulty table is read from it in InitData and the deals
     // one row at a time. Without one every deal is the built-in first deal.
+    // The tables to read; without one the client's own tables are read.
     void SetDataBase(DataBase* dataBase) { dataBase_ = dataBase; }
 
     void InitData(Done done) override;
@@ -60,6 +61,8 @@ private:
     }
     bool IsRecent(int index) const;
     void AddRecent(int index);
+
+    DataBase* Tables() const;
 
     DataBase* dataBase_ = nullptr;
     std::vector<LevelDifficulty> difficulties_;
