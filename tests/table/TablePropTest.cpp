@@ -121,7 +121,8 @@ TEST(TableProps, TheWandFetchesAMidStockCardAndLeavesNothingToUndo) {
     EXPECT_TRUE(f.data().ClickCard.cards.empty());
     EXPECT_EQ(f.data().Move, moves);
     EXPECT_TRUE(f.table().ModelMatchesViews());
-    const PileRecord* saved = SavedPile(Saved(f.data()), Piles::Foundation(0));
+    const std::vector<PileRecord> piles = Saved(f.data());
+    const PileRecord* saved = SavedPile(piles, Piles::Foundation(0));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->cards.size(), 6u);
     // Undo after the wand has nothing to take back.
