@@ -727,7 +727,9 @@ void GameManager::OnCardDragEnd(CardItem&) {
     if (!moved) {
         TableSound::Play(TableSound::CardMiss);
         SetSpeed(MoveSpeedType::Move);
-        if (inPlace) ViewMoveCardCommand(*this, card->Id(), parent->Id(), -1, true).Execute();
+        // Back onto whatever it lies on now, should the table have changed under the drag.
+        if (CardItem* home = card->parentCard())
+            ViewMoveCardCommand(*this, card->Id(), home->Id(), -1, true).Execute();
     }
     draggedCard_ = {};
 }

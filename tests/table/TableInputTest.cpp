@@ -151,3 +151,46 @@ TEST(TableInput, ACompleteSuitTakesNothingAndAnAceGoesToTheFirstEmptyFoundation)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TableInput, EachActionWeighsOnTheStuckMeter) {
+    // The queen of clubs on the king of hearts, the king of diamonds, the ace of hearts alone,
+    // the king of clubs; the queen of diamonds on top of the stock, the queen of hearts under it.
+    std::vector<std::pair<int, bool>> stock;
+    for (int id = 2; id <= 52; ++id)
+        if (id != 12 && id != 13 && id != 25 && id != 26 && id != 38 && id != 39) stock.push_back({id, false});
+    stock.push_back({12, false});
+    stock.push_back({25, false});
+    const std::string saved =
+        Boards::Save({Boards::Pile(-105, {{13, true}, {38, true}}), Boards::Pile(-106, {{26, true}}),
+                      Boards::Pile(-107, {{1, true}}), Boards::Pile(-108, {{39, true}}), Boards::Pile(-100, stock)});
+    TableFixture f(1080, 1920, saved, NoAutoCollect);
+    ASSERT_TRUE(f.Start());
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int weight;
+    };
+    GameManager& t = f.table();
+    const std::vector<Step> steps{
+        {"draw", [&] { t.OnDeckClick(); }, 10},
+        {"another draw", [&] { t.OnDeckClick(); }, 10},
+        {"face-up card onto a column", [&] { ASSERT_TRUE(t.DropCard(38, 26)); }, 15},
+        {"undo", [&] { t.UndoGame(); }, 5},
+        {"the same again", [&] { ASSERT_TRUE(t.DropCard(38, 26)); }, 15},
+        {"out of the waste", [&] { ASSERT_TRUE(t.DropCard(12, 39)); }, -25},
+        {"undo", [&] { t.UndoGame(); }, 5},
+        {"undo", [&] { t.UndoGame(); }, 5},
+        {"the queen once more", [&] { ASSERT_TRUE(t.DropCard(38, 26)); }, 15},
+        {"a card lying on its pile root", [&] { t.OnCardClick(*f.View(1)); }, -35},
+    };
+    for (const Step& s : steps) {
+        const int before = f.data().IdleMoves();
+        s.act();
+        ASSERT_TRUE(f.Settle()) << s.what;
+        EXPECT_EQ(f.data().IdleMoves() - before, s.weight) << s.what;
+    }
+}
+
+}  // namespace
