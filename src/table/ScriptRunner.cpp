@@ -185,9 +185,30 @@ ScriptRunner::Result ScriptRunner::Execute(const Action& a) {
         r.ok = after > before;
         r.note = r.ok ? "drew or turned back" : "nothing to draw or turn back";
     } else if (a.kind == "drag") {
-        r.ok = table && table->DropCard(a.card, a.onto);
-        r.note = r.ok ? "laid onto " + std::to_string(a.onto) : "refused onto " + std::to_string(a.onto);
+        // A hand's drag: pressed where the card shows, carried over a few frames, let go over
+        // the pile top it is meant for.
+        Engine::Vec2 point;
+        CardItem* onto = table ? table->FindCardView(a.onto) : nullptr;
+        if (onto && onto->isRoot()) onto = onto->GetChildesCard();
+        if (!table || !world || !onto || !TapPoint(*table, a.card, point)) {
+            r.ok = false;
+            r.note = "no card " + std::to_string(a.card) + " or " + std::to_string(a.onto);
+            return r;
+        }
+        const Engine::Vec3 at = onto->GetNode().WorldPosition();
+        const Engine::Vec2 end{at.x, at.y};
+        world->Pointer().Press(point);
         host_.Frame();
+        for (float k : {0.25f, 0.5f, 0.75f, 1.0f}) {
+            world->Pointer().MoveTo(point + (end - point) * k);
+            host_.Frame();
+        }
+        world->Pointer().Release(end);
+        host_.Frame();
+        const CardItem* card = table->FindCardView(a.card);
+        const CardItem* under = card ? card->parentCard() : nullptr;
+        r.ok = under && under->Id() == onto->Id();
+        r.note = r.ok ? "laid onto " + std::to_string(a.onto) : "refused onto " + std::to_string(a.onto);
     } else if (a.kind == "undo") {
         const bool could = table && table->History().CanUndo();
         if (table) table->UndoGame();

@@ -122,3 +122,22 @@ TEST(ScriptedPlay, AGivenDealIsDealtAndOneThatIsNoDealIsLeftAside) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScriptedPlay, ATapOntoAFoundationBringsTheOtherAceAlongAndARefusedDragStaysPut) {
+    E2eRun run;
+    ASSERT_EQ(run.Run({Settle, Drag(40, 29), Tap(14), Settle, Drag(38, 26), Settle, Quit}), 0);
+    EXPECT_TRUE(run.Logged("[Script] line 2 drag: failed"));
+    EXPECT_TRUE(run.Logged("[Script] line 5 drag: ok"));
+    const JObjectPtr game = run.Saved("ModGame");
+    const PileRecord log = PileRecordJson::ReadPile(game->At("ClickCard"));
+    // The ace of spades followed the ace of diamonds up on its own.
+    ASSERT_EQ(log.cards.size(), 3u);
+    EXPECT_EQ(log.cards[0].id, 14);
+    EXPECT_EQ(log.cards[1].id, 40);
+    EXPECT_EQ(log.cards[2].id, 38);
+    EXPECT_EQ(game->OptInt("Move", 0), 3);
+}
+
+}  // namespace
