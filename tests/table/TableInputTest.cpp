@@ -194,3 +194,73 @@ TEST(TableInput, EachActionWeighsOnTheStuckMeter) {
 }
 
 }  // namespace
+
+namespace {
+
+// Everything in the foundations but the two of hearts and the three of hearts, left in the
+// stock.
+std::string TwoInTheStock() {
+    std::vector<PileRecord> piles;
+    for (int f = 0; f < 4; ++f) {
+        std::vector<std::pair<int, bool>> suit;
+        for (int r = 1; r <= 13; ++r)
+            if (f > 0 || r == 1) suit.push_back({f * 13 + r, true});
+        piles.push_back(Boards::Pile(-101 - f, suit));
+    }
+    std::vector<std::pair<int, bool>> column;
+    for (int id = 4; id <= 13; ++id) column.push_back({id, true});
+    piles.push_back(Boards::Pile(-105, column));
+    piles.push_back(Boards::Pile(-100, {{2, false}, {3, false}}));
+    return Boards::Save(piles);
+}
+
+TEST(TableInput, DrawThreeWithTwoLeftDrawsBothAndLogsTwo) {
+    TableFixture f(1080, 1920, TwoInTheStock(), [](GameDataManager& d) {
+        d.IsOneCardSet = false;
+        d.IsAutoMoveSet = false;
+    });
+    ASSERT_TRUE(f.Start());
+    f.table().OnDeckClick();
+    ASSERT_TRUE(f.Settle());
+    EXPECT_TRUE(f.Pile(Piles::Stock).empty());
+    EXPECT_EQ(f.Pile(Piles::Waste).size(), 2u);
+    ASSERT_EQ(f.data().ClickCard.cards.size(), 1u);
+    EXPECT_EQ(f.data().ClickCard.cards[0].parentID, 2);
+}
+
+TEST(TableInput, RecyclesEachScoringModeAllows) {
+    struct Case {
+        ScoringMode mode;
+        int allowed;
+    };
+    for (Case c : {Case{ScoringMode::Standard, 5}, Case{ScoringMode::Vegas, 2}, Case{ScoringMode::CumulativeVegasSet, 0}}) {
+        TableFixture f(1080, 1920, TwoInTheStock(), [c](GameDataManager& d) {
+            d.Mode = c.mode;
+            d.IsAutoMoveSet = false;
+        });
+        ASSERT_TRUE(f.Start());
+        int recycled = 0;
+        for (int i = 0; i < 5; ++i) {
+            f.table().OnDeckClick();
+            ASSERT_TRUE(f.Settle());
+            f.table().OnDeckClick();
+            ASSERT_TRUE(f.Settle());
+            ASSERT_TRUE(f.Pile(Piles::Stock).empty());
+            f.TakeSounds();
+            f.table().OnDeckTurn();
+            ASSERT_TRUE(f.Settle());
+            const std::vector<std::string> sounds = f.TakeSounds();
+            const bool missed = std::find(sounds.begin(), sounds.end(), "Card_Miss") != sounds.end();
+            if (f.Pile(Piles::Stock).size() == 2u) {
+                ++recycled;
+                EXPECT_FALSE(missed);
+            } else {
+                EXPECT_TRUE(missed) << "refused with the miss sound";
+                break;
+            }
+        }
+        EXPECT_EQ(recycled, c.allowed) << static_cast<int>(c.mode);
+    }
+}
+
+}  // namespace
