@@ -225,3 +225,35 @@ TEST(TableProps, TheShuffleNeedsTwoHiddenCardsAndTwoSimplyExchange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TableProps, AutoCompleteTakesTwoAcesFromTheStockInTwoBatchesAndWins) {
+    // Clubs and spades done; hearts and diamonds in the stock, each ace at the bottom of its
+    // suit, the two suits interleaved; one card in the tableau so the offer can come.
+    std::vector<std::pair<int, bool>> stock;
+    for (int r = 1; r <= 13; ++r) {
+        stock.push_back({r, false});
+        if (r < 13) stock.push_back({13 + r, false});
+    }
+    TableFixture f(1080, 1920,
+                   Boards::Save({Pile(-103, Cards(27, 39, true)), Pile(-104, Cards(40, 52, true)),
+                                 Pile(-105, {{26, true}}), Pile(-100, stock)}));
+    ASSERT_TRUE(f.Start());
+    const std::vector<CardItem*> first = f.table().AutoCompleteCandidates();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]->Id(), 1);
+    f.table().OnDeckPress();
+    f.table().AutoCompleteGame();
+    ASSERT_TRUE(f.StepUntil([&] { return f.Pile(Piles::Foundation(0)).size() == 1u; }));
+    // The second ace waits for the next batch, and goes to a foundation of its own.
+    EXPECT_TRUE(f.Pile(Piles::Foundation(1)).empty());
+    ASSERT_TRUE(f.StepUntil([&] { return f.Pile(Piles::Foundation(1)).size() == 1u; }));
+    EXPECT_EQ(f.Pile(Piles::Foundation(0)).front(), 1);
+    EXPECT_EQ(f.Pile(Piles::Foundation(1)).front(), 14);
+    ASSERT_TRUE(f.StepUntil([&] { return f.table().GameOver(); }, 4800));
+    EXPECT_EQ(f.data().WinCount, 1);
+    EXPECT_FALSE(f.table().AutoCompleting());
+}
+
+}  // namespace
