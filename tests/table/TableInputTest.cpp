@@ -264,3 +264,22 @@ TEST(TableInput, RecyclesEachScoringModeAllows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TableInput, AutoCollectLooksAgainAtEachCardJustBeforeMovingIt) {
+    TableFixture f;
+    ASSERT_TRUE(f.Start());
+    f.table().OnCardClick(*f.View(AceOfDiamonds));
+    ASSERT_TRUE(f.table().AutoCollecting());
+    // The ace of spades, chosen at the start of the run, goes up another way during its wait.
+    ASSERT_TRUE(f.table().DropCard(AceOfSpades, Piles::Foundation(1)));
+    ASSERT_TRUE(f.StepUntil([&] { return !f.table().AutoCollecting() && f.table().IsSettled(); }));
+    EXPECT_EQ(f.Pile(Piles::Foundation(0)), std::vector<int>{AceOfDiamonds});
+    EXPECT_EQ(f.Pile(Piles::Foundation(1)), std::vector<int>{AceOfSpades});
+    EXPECT_EQ(f.data().ClickCard.cards.size(), 2u);
+    EXPECT_TRUE(f.table().ModelMatchesViews());
+    EXPECT_FALSE(InputBlocker::IsShown());
+}
+
+}  // namespace
