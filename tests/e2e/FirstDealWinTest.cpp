@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "E2eRun.h"
+#include "Scripts.h"
+#include "foundation/json/JArray.h"
+#include "foundation/json/JObject.h"
+
+using namespace Scripts;
+
+namespace {
+
+// The draw-one winning line of the first deal, as the deal's solution table holds it.
+std::string DrawOneLine() {
+    std::ifstream in(std::string(KL_SOURCE_DIR) + "/assets/data/deals/FirstDeal.solutions.tsv");
+    std::string row;
+    while (std::getline(in, row)) {
+        std::vector<std::string> cols;
+        std::stringstream cells(row);
+        for (std::string c; std::getline(cells, c, '\t');) cols.push_back(c);
+        if (cols.size() >= 5 && cols[0] == "1") return cols[4];
+    }
+    return {};
+}
+
+// "D", "D4" and "R" tap the stock; "29>38" lays a card onto a card or a pile.
+std::vector<std::string> ScriptOf(const std::string& line) {
+    std::vector<std::string> script{Settle};
+    std::stringstream words(line);
+    for (std::string w; words >> w;) {
+        if (w == "D" || w == "R") {
+            script.push_back(Stock);
+        } else if (w[0] == 'D') {
+            for (int i = std::stoi(w.substr(1)); i > 0; --i) script.push_back(Stock);
+        } else {
+            const size_t at = w.find('>');
+            script.push_back(Drag(std::stoi(w.substr(0, at)), std::stoi(w.substr(at + 1))));
+        }
+    }
+    script.insert(script.end(), {Settle, Quit});
+    return script;
+}
+
+int Slot0(const JObjectPtr& stats, const char* key) {
+    const JArrayPtr slots = stats->OptArray(key);
+    return slots && slots->Count() > 0 ? slots->At(0)->OptInt(-1) : -1;
+}
+
+TEST(FirstDealWin, TheWinningLinePlayedOnTheTableIsCountedAsOneWonGame) {
+    const std::string line = DrawOneLine();
+    ASSERT_FALSE(line.empty());
+    E2eRun run;
+    // Every foundation move of the line is made by hand, so nothing may go up on its own.
+    run.WriteSave(R"({"ModGame":{"IsAutoMoveSet":false}})");
+    const std::vector<std::string> script = ScriptOf(line);
+    size_t moves = 0, made = 0;
+    for (const std::string& s : script) moves += s != Settle && s != Quit;
+    run.observe = [&](const ScriptRunner::Result& r, GameManager*) {
+        made += r.ok && (r.kind == "drag" || r.kind == "stock");
+    };
+    ASSERT_EQ(run.Run(script), 0);
+    EXPECT_FALSE(run.Logged(": failed")) << "every step of the line is a legal move";
+    EXPECT_EQ(made, moves);
+
+    const JObjectPtr game = run.Saved("ModGame");
+    ASSERT_TRUE(game);
+    EXPECT_FALSE(game->Contains("ClickCard"));
+    EXPECT_FALSE(game->Contains("DataInMatch"));
+    EXPECT_EQ(game->OptString("Data", ""), "|");
+    EXPECT_EQ(game->OptInt("Move", -1), 0);
+    EXPECT_EQ(game->OptInt("Timer", -1), 0);
+    EXPECT_EQ(game->OptInt("Score", -1), 0);
+    EXPECT_EQ(game->OptInt("WinCount", 0), 1);
+    EXPECT_EQ(game->OptInt("WinStreak", 0), 1);
+
+    const JObjectPtr stats = game->OptObject("Stats");
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(Slot0(stats, "PlayCount"), 1);
+    EXPECT_EQ(Slot0(stats, "WinCount"), 1);
+    EXPECT_GT(Slot0(stats, "BestMove"), 0);
+}
+
+}  // namespace
