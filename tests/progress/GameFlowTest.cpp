@@ -39,29 +39,14 @@
 #include "progress/LevelManager.h"
 #include "progress/Msg_Window_GameWin.h"
 #include "progress/PlayerManager.h"
+#include "MemoryArchive.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string* g_archive = nullptr;
-int* g_writes = nullptr;
-
-// Keeps the saved document in the test's string.
-class FlowArchive : public ArchiveManager {
-public:
-    std::string Read(bool backup) override {
-        if (backup || g_archive == nullptr || g_archive->empty()) return "{}";
-        return *g_archive;
-    }
-    void Save(const std::string& text, bool) override {
-        if (g_archive) *g_archive = text;
-        if (g_writes) ++*g_writes;
-    }
-};
-
 template <class M>
-using FlowModule = std::conditional_t<std::is_same_v<M, ArchiveManager>, FlowArchive, M>;
+using FlowModule = MemoryArchiveModule<M>;
 
 // The table as the flow sees it: it notes what it was asked and is made ready by the test.
 // Dealing chooses the deal as the real table does and tells the game module it dealt.
@@ -118,8 +103,8 @@ public:
     explicit FlowClient(std::string saved = "", bool withWindows = false) : saved_(std::move(saved)) {
         logWasEnabled_ = Engine::Log::IsEnabled();
         WallClock::Set(StartUnix);
-        g_archive = &saved_;
-        g_writes = &writes;
+        MemoryArchive::Text = &saved_;
+        MemoryArchive::Writes = &writes;
         static int count = 0;
         dataFolder_ = fs::temp_directory_path() /
                       ("kl_flow_" + std::to_string(::getpid()) + "_" + std::to_string(count++));
@@ -153,8 +138,8 @@ public:
         Engine::StoredSettings::Setup({});
         std::error_code ec;
         fs::remove_all(dataFolder_, ec);
-        g_archive = nullptr;
-        g_writes = nullptr;
+        MemoryArchive::Text = nullptr;
+        MemoryArchive::Writes = nullptr;
         WallClock::UseSystemClock();
         Engine::Log::SetEnabled(logWasEnabled_);
     }

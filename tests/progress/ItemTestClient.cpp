@@ -1,4 +1,5 @@
 #include "ItemTestClient.h"
+#include "MemoryArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -26,29 +27,8 @@ namespace {
 
 const fs::path Fixtures = fs::path(KL_SOURCE_DIR) / "tests/progress/fixtures/items";
 
-std::string* g_archiveText = nullptr;
-int* g_archiveWrites = nullptr;
-
-}  // namespace
-
-namespace {
-
-// Keeps the main copy in the test's string.
-class MemoryArchive : public ArchiveManager {
-public:
-    std::string Read(bool backup) override {
-        if (backup || g_archiveText == nullptr || g_archiveText->empty()) return "{}";
-        return *g_archiveText;
-    }
-    void Save(const std::string& text, bool) override {
-        if (g_archiveText) *g_archiveText = text;
-        if (g_archiveWrites) ++*g_archiveWrites;
-    }
-};
-
-// Every module as the game makes it, but the archive.
 template <class M>
-using ItemTestModule = std::conditional_t<std::is_same_v<M, ArchiveManager>, MemoryArchive, M>;
+using ItemTestModule = MemoryArchiveModule<M>;
 
 }  // namespace
 
@@ -82,8 +62,8 @@ ItemTestClient::ItemTestClient(std::string saved) : saved_(std::move(saved)) {
     const ItemFixtures& fixtures = ItemFixtures::Get();
     logWasEnabled_ = Engine::Log::IsEnabled();
     WallClock::Set(StartUnix);
-    g_archiveText = &saved_;
-    g_archiveWrites = &writes;
+    MemoryArchive::Text = &saved_;
+    MemoryArchive::Writes = &writes;
     static int count = 0;
     dataFolder_ = fixtures.assets.parent_path() / ("data_" + std::to_string(count++));
     fs::remove_all(dataFolder_);
@@ -109,8 +89,8 @@ ItemTestClient::~ItemTestClient() {
     Engine::StoredSettings::Setup({});
     std::error_code ec;
     fs::remove_all(dataFolder_, ec);
-    g_archiveText = nullptr;
-    g_archiveWrites = nullptr;
+    MemoryArchive::Text = nullptr;
+    MemoryArchive::Writes = nullptr;
     WallClock::UseSystemClock();
     Engine::Log::SetEnabled(logWasEnabled_);
 }
