@@ -6,6 +6,7 @@
 #include "rules/ModelReverseDeckCommand.h"
 #include "rules/ModelShiftDeckCommand.h"
 #include "rules/ModelTurnCardCommand.h"
+#include "rules/MoveScore.h"
 #include "rules/PairCommand.h"
 #include "rules/ScoreCommand.h"
 #include "rules/SolitaireGame.h"
@@ -44,35 +45,21 @@ CommandPtr MoveCommandFactory::PlainMove(int card, int target, int parent, bool 
 
 CommandPtr MoveCommandFactory::ScoredMove(int card, int target, int parent, bool parentOpen,
                                           bool animate) {
-    bool standard = Mode() == ScoringMode::Standard;
     CommandPtr modelPart =
         std::make_unique<ModelMoveCardCommand>(model_, card, target, game_.GetBelowId(card));
     CommandPtr viewPart = std::make_unique<ViewMoveCardCommand>(view_, card, target, parent, animate);
-    CommandPtr exposure;
     int exposed = game_.Rules().FaceDownParentId(card);
     if (exposed != BoardState::NoId) {
         modelPart = Pair(std::move(modelPart), std::make_unique<ModelTurnCardCommand>(model_, exposed));
         viewPart = Pair(std::move(viewPart),
                         std::make_unique<ViewTurnCardCommand>(view_, parent, parentOpen, animate));
-        if (standard) exposure = ScoreWithMark(MinorScore, card, false);
     }
     CommandPtr result = Pair(std::move(modelPart), std::move(viewPart));
-    if (exposure) result = Pair(std::move(result), std::move(exposure));
 
-    bool cardInFoundation = IsInFoundation(card);
-    bool targetInFoundation = IsInFoundation(target);
-    int onFoundation = standard ? MajorScore : MinorScore;
-    CommandPtr moveScore;
-    // From one foundation to another scores nothing: it would pay for moving an ace back and
-    // forth without end.
-    if (targetInFoundation && !cardInFoundation) {
-        moveScore = ScoreWithMark(onFoundation, card, true);
-    } else if (cardInFoundation && !targetInFoundation) {
-        moveScore = ScoreWithMark(-onFoundation, card, true);
-    } else if (standard && !IsInTableau(card) && IsInTableau(target)) {
-        moveScore = ScoreWithMark(MinorScore, card, false);
-    }
-    if (moveScore) result = Pair(std::move(result), std::move(moveScore));
+    const MoveScore score = MoveScore::Of(Mode(), exposed != BoardState::NoId, IsInFoundation(card),
+                                          IsInFoundation(target), IsInTableau(card), IsInTableau(target));
+    if (score.exposure != 0) result = Pair(std::move(result), ScoreWithMark(score.exposure, card, false));
+    if (score.move != 0) result = Pair(std::move(result), ScoreWithMark(score.move, card, score.foundationMove));
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "rules/ICommand.h"
 #include "rules/IModelReceiver.h"
 #include "rules/IViewReceiver.h"
+#include "rules/MoveScore.h"
 #include "rules/ScoringMode.h"
 
 class SolitaireGame;
@@ -14,8 +15,8 @@ class SolitaireGame;
 // Card, target and parent are ids; parent is the view the card lies on before the move.
 class MoveCommandFactory {
 public:
-    static constexpr int MinorScore = 5;
-    static constexpr int MajorScore = 10;
+    static constexpr int MinorScore = MoveScore::MinorScore;
+    static constexpr int MajorScore = MoveScore::MajorScore;
 
     using ModeSource = std::function<ScoringMode()>;
 

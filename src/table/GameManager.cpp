@@ -16,6 +16,7 @@
 #include "rules/DeckParse.h"
 #include "rules/HintMoveCardCommand.h"
 #include "rules/PairCommand.h"
+#include "rules/RestoredScoreCommand.h"
 #include "rules/ShakeCardCommand.h"
 #include "rules/ViewMoveCardCommand.h"
 #include "rules/ViewTurnCardCommand.h"
@@ -403,10 +404,14 @@ Engine::Routine GameManager::RestoreRoutine(std::vector<StepRecord> steps, std::
             // Only a card turns over when the move uncovers it; a pile root never does.
             if (IsCardId(step.parentID))
                 turn = std::make_unique<ViewTurnCardCommand>(*this, step.parentID, step.isOpen, false);
+            // The saved total holds the move's points; its undo works them out from the table.
+            CommandPtr move = std::make_unique<PairCommand>(
+                std::make_unique<ViewMoveCardCommand>(*this, step.id, step.bestPlaceId, step.parentID, true),
+                std::move(turn));
             Execute(std::make_unique<PairCommand>(
-                   std::make_unique<ViewMoveCardCommand>(*this, step.id, step.bestPlaceId, step.parentID, true),
-                   std::move(turn)),
-               true);
+                        std::move(move),
+                        std::make_unique<RestoredScoreCommand>(*this, *this, [this] { return Mode(); }, step)),
+                    true);
         }
     }
     if (CardItem* waste = scene_.ContainerStack.Get()) {

@@ -4,6 +4,7 @@
 
 #include "BoardFixture.h"
 #include "TestDeals.h"
+#include "rules/RestoredScoreCommand.h"
 
 using namespace TestDeals;
 
@@ -60,6 +61,13 @@ TEST(Scoring, EveryActionInEveryModeAndItsUndo) {
             EXPECT_EQ(table->Score(), 100 + expected);
             EXPECT_EQ(BoardFixture::Describe(*table), BoardFixture::Describe(table->Game().Board()));
             if (refused) continue;
+            const StepRecord& step = table->StepLog().cards.back();
+            if (!step.IsDraw() && !step.IsRecycle()) {
+                // A continued match replays this logged step without its points; its undo must
+                // still take back what the move earned.
+                RestoredScoreCommand restored(*table, *table, [mode] { return mode; }, step);
+                EXPECT_EQ(restored.Amount(), expected);
+            }
             ASSERT_TRUE(table->Undo());
             EXPECT_EQ(table->Score(), 100);
             EXPECT_EQ(BoardFixture::Describe(*table), before);
@@ -101,6 +109,28 @@ TEST(Scoring, AceBackAndForthBetweenFoundationsEarnsNothing) {
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(table->Drop(Id("AH"), BoardState::FoundationIds[(i + 1) % 4]));
     EXPECT_EQ(table->Score(), 10);
     EXPECT_EQ(table->History().Count(), 7u);
+}
+
+TEST(Scoring, ARestoredMoveAddsNothingAndItsUndoTakesBackWhatItEarned) {
+    auto table = Position("t1: #2C AH");
+    ASSERT_TRUE(table->Tap(Id("AH")));
+    ASSERT_EQ(table->Score(), 15);
+    RestoredScoreCommand restored(*table, *table, [] { return ScoringMode::Standard; },
+                                  table->StepLog().cards.back());
+    restored.Execute();
+    EXPECT_EQ(table->Score(), 15) << "the saved total already holds the move's points";
+    restored.Undo();
+    EXPECT_EQ(table->Score(), 0);
+    restored.Execute();
+    EXPECT_EQ(table->Score(), 15) << "made again, the move earns its points again";
+
+    // Taken back from a score already below what the move earned, the undo stops at 0 and a
+    // later remake gives back only what was taken.
+    table->Score(-12);
+    restored.Undo();
+    EXPECT_EQ(table->Score(), 0);
+    restored.Execute();
+    EXPECT_EQ(table->Score(), 3);
 }
 
 TEST(Scoring, UndoAfterAClampedScoreRestoresItExactly) {

@@ -137,6 +137,55 @@ TEST(TableGame, ARestoredMoveOffAnEmptiedColumnLeavesItsRootFaceDown) {
     EXPECT_TRUE(f.View(1)->IsOppened());
 }
 
+TEST(TableGame, UndoingARestoredScoredMoveTakesItsPointsBack) {
+    for (ScoringMode mode : {ScoringMode::Standard, ScoringMode::Vegas}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        auto edit = [mode](GameDataManager& d) {
+            d.IsAutoMoveSet = false;
+            d.Mode = mode;
+        };
+        std::string saved;
+        std::vector<int> scores;
+        {
+            TableFixture f(1080, 1920, "", edit);
+            ASSERT_TRUE(f.Start());
+            scores.push_back(f.data().Score);
+            f.table().OnCardClick(*f.View(AceOfDiamonds));
+            ASSERT_TRUE(f.Settle());
+            scores.push_back(f.data().Score);
+            ASSERT_TRUE(f.table().DropCard(QueenOfClubs, KingOfDiamonds));
+            ASSERT_TRUE(f.Settle());
+            scores.push_back(f.data().Score);
+            f.client().SaveAllInfo();
+            saved = f.Saved();
+        }
+        ASSERT_GT(scores[1], scores[0]) << "the ace up must have scored";
+        // Continue, undo the queen's move and make it again, then quit and continue once
+        // more: the points must neither be kept by the undo nor repeated by the remake.
+        {
+            TableFixture f(1080, 1920, saved, edit);
+            ASSERT_TRUE(f.Start());
+            ASSERT_EQ(f.data().Score, scores[2]);
+            f.table().UndoGame();
+            ASSERT_TRUE(f.Settle());
+            EXPECT_EQ(f.data().Score, scores[1]);
+            ASSERT_TRUE(f.table().DropCard(QueenOfClubs, KingOfDiamonds));
+            ASSERT_TRUE(f.Settle());
+            EXPECT_EQ(f.data().Score, scores[2]);
+            f.client().SaveAllInfo();
+            saved = f.Saved();
+        }
+        TableFixture f(1080, 1920, saved, edit);
+        ASSERT_TRUE(f.Start());
+        ASSERT_EQ(f.data().Score, scores[2]);
+        for (int i = 1; i >= 0; --i) {
+            f.table().UndoGame();
+            ASSERT_TRUE(f.Settle());
+            EXPECT_EQ(f.data().Score, scores[i]) << "after undoing down to " << i;
+        }
+    }
+}
+
 TEST(TableGame, ContinuingWithoutABoardDealsAndCountsAGame) {
     TableFixture f;
     const int played = f.data().GetTotalPlayCount();
