@@ -24,6 +24,7 @@
 #include "progress/Msg_Window_GameWin.h"
 #include "progress/PileRecordJson.h"
 #include "progress/PlayerManager.h"
+#include "progress/TaskManager.h"
 #include "progress/ThemeManager.h"
 #include "rules/BoardState.h"
 #include "rules/DeckParse.h"
@@ -77,6 +78,7 @@ bool IsKnownStep(const StepRecord& step) {
 
 LevelManager* Level() { return Client::Inst != nullptr ? Client::Inst->Level : nullptr; }
 PlayerManager* Player() { return Client::Inst != nullptr ? Client::Inst->Player : nullptr; }
+TaskManager* Task() { return Client::Inst != nullptr ? Client::Inst->Task : nullptr; }
 AdManager* Ad() { return Client::Inst != nullptr ? Client::Inst->Ad : nullptr; }
 DailyChallengeManager* DailyChallenge() { return Client::Inst != nullptr ? Client::Inst->DailyChallenge : nullptr; }
 const ConfigManager* Config() { return Client::Inst != nullptr ? Client::Inst->Config : nullptr; }
@@ -531,4 +533,8 @@ void GameDataManager::OnGameWin() {
                                        JNumberCast::Truncate<int32_t>(std::nearbyint(static_cast<double>(Timer)))});
     ResetMatch(true);
     HideUIRequested.Emit();
+    // Exactly at the limit: later wins must not start the tracking again.
+    const ConfigManager* config = Config();
+    if (TaskManager* task = Task(); task != nullptr && WinCount == (config != nullptr ? config->UnlockTask() : 1))
+        task->StartTracking();
 }

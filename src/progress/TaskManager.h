@@ -6,4 +6,9 @@
 class TaskManager : public ClientModule {
 public:
     TaskManager();
+
+    // Tasks open once the player has won as many games as the configuration's "unlock_task".
+    bool IsUnlocked() const;
+    // Lets every task listen for the games that count towards it, once tasks are open.
+    void StartTracking();
 };

@@ -39,6 +39,7 @@
 #include "progress/LevelManager.h"
 #include "progress/Msg_Window_GameWin.h"
 #include "progress/PlayerManager.h"
+#include "progress/TaskManager.h"
 #include "MemoryArchive.h"
 
 namespace fs = std::filesystem;
@@ -339,6 +340,22 @@ TEST(GameFlowTest, AWinGrowsTheStreaksOfTheSlotAndTheGame) {
     ASSERT_EQ(success.size(), 1u);
     EXPECT_EQ(success[0]->OptInt("card_set", 0), 3);
     EXPECT_EQ(success[0]->OptInt("u_time", 0), 1000);
+}
+
+TEST(GameFlowTest, TheFirstWinOpensTheTasksAndLaterWinsDoNotStartThemAgain) {
+    FlowClient flow(Saved("{\"IsNeeShowGuide\":false,\"Data\":\"" + FirstDeal +
+                          "|\",\"Move\":10,\"Timer\":100,\"Score\":5}"));
+    ASSERT_TRUE(flow.StartUp());
+    GameDataManager& game = flow.Game();
+    ASSERT_EQ(game.WinCount, 0);
+    ASSERT_FALSE(Client::Inst->Task->IsUnlocked());
+    Engine::LogCapture log;
+    for (int win = 1; win <= 3; ++win) {
+        game.Timer = 100;
+        game.OnGameWin();
+        EXPECT_TRUE(Client::Inst->Task->IsUnlocked()) << "after win " << win;
+    }
+    EXPECT_EQ(log.Count("[ModTask] Tasks unlocked"), 1u);
 }
 
 TEST(GameFlowTest, TheWinWindowStartsTheNextGameWithoutALossOrANewGameEvent) {
