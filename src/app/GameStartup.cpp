@@ -13,6 +13,7 @@
 #include "foundation/security/AESKey.h"
 #include "platform/ITipView.h"
 #include "progress/GameDataManager.h"
+#include "progress/TaskManager.h"
 #include "table/GameManager.h"
 #include "table/InputBlocker.h"
 #include "table/TableScene.h"
@@ -111,6 +112,10 @@ void GameStartup::ConnectTable(Engine::World& world) {
     actions.ShuffleGame = [](std::function<void(bool)> done) {
         const bool used = GameManager::Inst && GameManager::Inst->ShuffleGame();
         if (done) done(used);
+    };
+    actions.IsTaskUnlocked = [] {
+        const Client* client = Client::Inst;
+        return client != nullptr && client->Task != nullptr && client->Task->IsUnlocked();
     };
     actions.ContinueGame = [] {
         Client* client = Client::Inst;

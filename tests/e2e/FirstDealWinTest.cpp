@@ -38,7 +38,12 @@ std::vector<std::string> ScriptOf(const std::string& line) {
             for (int i = std::stoi(w.substr(1)); i > 0; --i) script.push_back(Stock);
         } else {
             const size_t at = w.find('>');
-            script.push_back(Drag(std::stoi(w.substr(0, at)), std::stoi(w.substr(at + 1))));
+            const int card = std::stoi(w.substr(0, at));
+            const int onto = std::stoi(w.substr(at + 1));
+            // Building a foundation has one place a tap can send the card to, so those moves
+            // are taps; every other move is dragged to the place the line names.
+            const bool foundationBuild = onto > 0 && onto == card - 1 && (card - 1) % 13 != 0;
+            script.push_back(foundationBuild ? Tap(card) : Drag(card, onto));
         }
     }
     script.insert(script.end(), {Settle, Quit});
@@ -57,14 +62,18 @@ TEST(FirstDealWin, TheWinningLinePlayedOnTheTableIsCountedAsOneWonGame) {
     // Every foundation move of the line is made by hand, so nothing may go up on its own.
     run.WriteSave(R"({"ModGame":{"IsAutoMoveSet":false}})");
     const std::vector<std::string> script = ScriptOf(line);
-    size_t moves = 0, made = 0;
+    size_t moves = 0, made = 0, taps = 0, drags = 0;
     for (const std::string& s : script) moves += s != Settle && s != Quit;
     run.observe = [&](const ScriptRunner::Result& r, GameManager*) {
-        made += r.ok && (r.kind == "drag" || r.kind == "stock");
+        made += r.ok && (r.kind == "drag" || r.kind == "stock" || r.kind == "tap");
+        taps += r.ok && r.kind == "tap";
+        drags += r.ok && r.kind == "drag";
     };
     ASSERT_EQ(run.Run(script), 0);
     EXPECT_FALSE(run.Logged(": failed")) << "every step of the line is a legal move";
     EXPECT_EQ(made, moves);
+    EXPECT_GT(taps, 0u);
+    EXPECT_GT(drags, 0u);
 
     const JObjectPtr game = run.Saved("ModGame");
     ASSERT_TRUE(game);
