@@ -77,4 +77,36 @@ inline std::vector<PileRecord> ThirteenUp() {
     return piles;
 }
 
+// Every card but the five of hearts, face up alone in the first column, in the stock: nothing
+// to do but draw, and the king of spades is on top of the stock.
+inline std::vector<PileRecord> OnlyADraw() {
+    std::vector<std::pair<int, bool>> stock;
+    for (int id = 1; id <= 52; ++id)
+        if (id != 5) stock.push_back({id, false});
+    return {Pile(-105, {{5, true}}), Pile(-100, stock)};
+}
+
+// The same five of hearts, the rest in the waste with the seven of hearts on top, the stock
+// empty: nothing to do but turn the waste back.
+inline std::vector<PileRecord> OnlyARecycle() {
+    std::vector<std::pair<int, bool>> waste;
+    for (int id = 1; id <= 52; ++id)
+        if (id != 5 && id != 7) waste.push_back({id, true});
+    waste.push_back({7, true});
+    return {Pile(-105, {{5, true}}), Pile(-300, waste)};
+}
+
+// Hearts up to the three and every other suit home; the other hearts on the tableau, red on
+// red or over a face-down four, stock and waste empty: no move at all.
+inline std::vector<PileRecord> NoMoveAtAll() {
+    std::vector<std::pair<int, bool>> hearts{{1, true}, {2, true}, {3, true}};
+    std::vector<std::pair<int, bool>> suits[3];
+    for (int s = 0; s < 3; ++s)
+        for (int r = 1; r <= 13; ++r) suits[s].push_back({13 * (s + 1) + r, true});
+    return {Pile(-101, hearts),           Pile(-102, suits[0]),         Pile(-103, suits[1]),
+            Pile(-104, suits[2]),         Pile(-105, {{4, false}, {5, true}}), Pile(-106, {{6, false}, {7, true}}),
+            Pile(-107, {{8, false}, {9, true}}), Pile(-108, {{10, false}, {11, true}}), Pile(-109, {{13, true}}),
+            Pile(-110, {{12, true}})};
+}
+
 }  // namespace Boards
