@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,20 @@ inline std::vector<PileRecord> NoMoveAtAll() {
             Pile(-104, suits[2]),         Pile(-105, {{4, false}, {5, true}}), Pile(-106, {{6, false}, {7, true}}),
             Pile(-107, {{8, false}, {9, true}}), Pile(-108, {{10, false}, {11, true}}), Pile(-109, {{13, true}}),
             Pile(-110, {{12, true}})};
+}
+
+// One of each kind of move: the ace of hearts over the face-down ten of hearts, the ace of
+// diamonds alone, the queen of clubs over the face-down five of hearts, the king of diamonds
+// and the queen of hearts alone; the ten and the jack of clubs in the waste, the rest in the
+// stock.
+inline std::vector<PileRecord> OneOfEachMove() {
+    const std::vector<int> used{1, 10, 14, 5, 38, 26, 12, 36, 37};
+    std::vector<std::pair<int, bool>> stock;
+    for (int id = 1; id <= 52; ++id)
+        if (std::find(used.begin(), used.end(), id) == used.end()) stock.push_back({id, false});
+    return {Pile(-105, {{10, false}, {1, true}}), Pile(-106, {{14, true}}), Pile(-107, {{5, false}, {38, true}}),
+            Pile(-108, {{26, true}}),           Pile(-109, {{12, true}}), Pile(-300, {{36, true}, {37, true}}),
+            Pile(-100, stock)};
 }
 
 }  // namespace Boards
