@@ -78,8 +78,8 @@ inline std::vector<PileRecord> ThirteenUp() {
     return piles;
 }
 
-// Every card but the five of hearts, face up alone in the first column, in the stock: nothing
-// to do but draw, and the king of spades is on top of the stock.
+// The five of hearts face up alone in the first column, every other card in the stock with the
+// king of spades on top: nothing to do but draw.
 inline std::vector<PileRecord> OnlyADraw() {
     std::vector<std::pair<int, bool>> stock;
     for (int id = 1; id <= 52; ++id)
@@ -97,16 +97,23 @@ inline std::vector<PileRecord> OnlyARecycle() {
     return {Pile(-105, {{5, true}}), Pile(-300, waste)};
 }
 
-// Hearts up to the three and every other suit home; the other hearts on the tableau, red on
-// red or over a face-down four, stock and waste empty: no move at all.
+// Hearts up to the three and every other suit home; the other hearts on the tableau, each
+// face-up one over a face-down one or alone (the king and the queen), stock and waste empty:
+// a red card never takes a red one, so there is no move at all.
 inline std::vector<PileRecord> NoMoveAtAll() {
     std::vector<std::pair<int, bool>> hearts{{1, true}, {2, true}, {3, true}};
     std::vector<std::pair<int, bool>> suits[3];
     for (int s = 0; s < 3; ++s)
         for (int r = 1; r <= 13; ++r) suits[s].push_back({13 * (s + 1) + r, true});
-    return {Pile(-101, hearts),           Pile(-102, suits[0]),         Pile(-103, suits[1]),
-            Pile(-104, suits[2]),         Pile(-105, {{4, false}, {5, true}}), Pile(-106, {{6, false}, {7, true}}),
-            Pile(-107, {{8, false}, {9, true}}), Pile(-108, {{10, false}, {11, true}}), Pile(-109, {{13, true}}),
+    return {Pile(-101, hearts),
+            Pile(-102, suits[0]),
+            Pile(-103, suits[1]),
+            Pile(-104, suits[2]),
+            Pile(-105, {{4, false}, {5, true}}),
+            Pile(-106, {{6, false}, {7, true}}),
+            Pile(-107, {{8, false}, {9, true}}),
+            Pile(-108, {{10, false}, {11, true}}),
+            Pile(-109, {{13, true}}),
             Pile(-110, {{12, true}})};
 }
 
@@ -119,8 +126,12 @@ inline std::vector<PileRecord> OneOfEachMove() {
     std::vector<std::pair<int, bool>> stock;
     for (int id = 1; id <= 52; ++id)
         if (std::find(used.begin(), used.end(), id) == used.end()) stock.push_back({id, false});
-    return {Pile(-105, {{10, false}, {1, true}}), Pile(-106, {{14, true}}), Pile(-107, {{5, false}, {38, true}}),
-            Pile(-108, {{26, true}}),           Pile(-109, {{12, true}}), Pile(-300, {{36, true}, {37, true}}),
+    return {Pile(-105, {{10, false}, {1, true}}),
+            Pile(-106, {{14, true}}),
+            Pile(-107, {{5, false}, {38, true}}),
+            Pile(-108, {{26, true}}),
+            Pile(-109, {{12, true}}),
+            Pile(-300, {{36, true}, {37, true}}),
             Pile(-100, stock)};
 }
 

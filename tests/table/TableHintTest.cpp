@@ -60,12 +60,12 @@ Record RecordOf(TableFixture& f) {
             f.data().ClickCard.cards.size(), f.table().History().CanUndo()};
 }
 
-void ExpectSameRecord(const Record& a, const Record& b) {
-    EXPECT_EQ(a.move, b.move);
-    EXPECT_EQ(a.score, b.score);
-    EXPECT_EQ(a.idle, b.idle);
-    EXPECT_EQ(a.steps, b.steps);
-    EXPECT_EQ(a.canUndo, b.canUndo);
+void ExpectSameRecord(const Record& a, const Record& b, const char* what = "") {
+    EXPECT_EQ(a.move, b.move) << what;
+    EXPECT_EQ(a.score, b.score) << what;
+    EXPECT_EQ(a.idle, b.idle) << what;
+    EXPECT_EQ(a.steps, b.steps) << what;
+    EXPECT_EQ(a.canUndo, b.canUndo) << what;
 }
 
 TEST(TableHint, AHintFliesTheCardTowardsItsTargetAndPutsItBackWithoutRecordingAMove) {
@@ -76,7 +76,8 @@ TEST(TableHint, AHintFliesTheCardTowardsItsTargetAndPutsItBackWithoutRecordingAM
     ASSERT_EQ(hints[0].CardId, AceOfDiamonds);
     ASSERT_EQ(hints[0].TargetId, Piles::Foundation(0));
     const Engine::Vec3 home = WorldOf(f, AceOfDiamonds);
-    const float toTarget = Engine::Vec3::Distance(home, WorldOf(f, Piles::Foundation(0)));
+    const Engine::Vec3 target = WorldOf(f, Piles::Foundation(0));
+    const float toTarget = Engine::Vec3::Distance(home, target);
     const auto faces = Faces(f);
     const Record before = RecordOf(f);
 
@@ -91,7 +92,7 @@ TEST(TableHint, AHintFliesTheCardTowardsItsTargetAndPutsItBackWithoutRecordingAM
             touchableWhileAway = touchableWhileAway || ace.AllowClick();
             hintsAllowedWhileAway = hintsAllowedWhileAway || f.table().HintAllowed();
         }
-        nearest = std::min(nearest, Engine::Vec3::Distance(WorldOf(f, AceOfDiamonds), WorldOf(f, Piles::Foundation(0))));
+        nearest = std::min(nearest, Away(f, AceOfDiamonds, target));
         return f.table().IsSettled();
     }));
     EXPECT_TRUE(flew);
@@ -171,7 +172,7 @@ TEST(TableHint, WithNothingToHintThePropsAreOfferedWithTheMissSoundAndNothingEls
         ASSERT_TRUE(f.Settle()) << c.what;
         EXPECT_EQ(Faces(f), faces) << c.what;
         const Record after = RecordOf(f);
-        ExpectSameRecord(after, before);
+        ExpectSameRecord(after, before, c.what);
         EXPECT_EQ(after.hints, before.hints) << c.what;
     }
 }
@@ -189,6 +190,7 @@ TEST(TableHint, AnUndoDuringTheDemonstrationLeavesTheHintCardPlayable) {
 
     f.table().HintGame();
     ASSERT_TRUE(f.StepUntil([&] { return Away(f, AceOfSpades, home) > 20; }));
+    ASSERT_FALSE(f.table().HintAllowed());
     f.table().UndoGame();
     ASSERT_TRUE(f.Settle());
     // The undo took back the ace of diamonds and turned the six of clubs down again.
