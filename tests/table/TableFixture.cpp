@@ -120,3 +120,26 @@ std::vector<std::string> TableFixture::TakeSounds() {
     soundsSeen_ = history.size();
     return names;
 }
+
+TableFixture::PileFaces TableFixture::Faces() const {
+    PileFaces piles;
+    for (int id : {-105, -106, -107, -108, -109, -110, -111, -101, -102, -103, -104, -100, -300}) {
+        std::vector<std::pair<int, bool>> pile;
+        for (int card : Pile(id)) pile.push_back({card, View(card)->ShowsOpen()});
+        piles.push_back(pile);
+    }
+    return piles;
+}
+
+void TableFixture::PointerDrag(int card, Engine::Vec2 end) {
+    auto& pointer = world_->Pointer();
+    const Engine::Vec2 from = View(card)->GetNode().RectCenterWorld().XY();
+    pointer.Press(from);
+    clock_->Step();
+    for (float k : {0.3f, 0.7f, 1.0f}) {
+        pointer.MoveTo(from + (end - from) * k);
+        clock_->Step();
+    }
+    pointer.Release(end);
+    clock_->Step();
+}

@@ -8,6 +8,7 @@
 
 #include "client/Client.h"
 #include "engine/core/TestClock.h"
+#include "engine/core/Vector.h"
 #include "engine/core/World.h"
 #include "engine/ui/AudioOutput.h"
 #include "progress/GameDataManager.h"
@@ -45,6 +46,13 @@ public:
     std::vector<int> Pile(int rootId) const;
     // Clips played since the last call, in order.
     std::vector<std::string> TakeSounds();
+
+    using PileFaces = std::vector<std::vector<std::pair<int, bool>>>;
+    // Ids and face states of every pile, tableau first, then foundations, stock and waste.
+    PileFaces Faces() const;
+    // A drag by the pointer as a hand makes it, over several frames: pressed on the card,
+    // moved in three steps, released at end.
+    void PointerDrag(int card, Engine::Vec2 end);
 
 private:
     std::unique_ptr<Engine::World> world_;

@@ -23,17 +23,6 @@ Engine::Vec3 WorldOf(TableFixture& f, int id) { return f.View(id)->GetNode().Wor
 
 float Away(TableFixture& f, int id, Engine::Vec3 from) { return Engine::Vec3::Distance(WorldOf(f, id), from); }
 
-// Ids and face states of every pile, tableau first.
-std::vector<std::vector<std::pair<int, bool>>> Faces(TableFixture& f) {
-    std::vector<std::vector<std::pair<int, bool>>> piles;
-    for (int id : {-105, -106, -107, -108, -109, -110, -111, -101, -102, -103, -104, -100, -300}) {
-        std::vector<std::pair<int, bool>> pile;
-        for (int card : f.Pile(id)) pile.push_back({card, f.View(card)->ShowsOpen()});
-        piles.push_back(pile);
-    }
-    return piles;
-}
-
 std::vector<int> Shaking(TableFixture& f) {
     std::vector<int> ids;
     for (int id = 1; id <= 52; ++id)
@@ -78,7 +67,7 @@ TEST(TableHint, AHintFliesTheCardTowardsItsTargetAndPutsItBackWithoutRecordingAM
     const Engine::Vec3 home = WorldOf(f, AceOfDiamonds);
     const Engine::Vec3 target = WorldOf(f, Piles::Foundation(0));
     const float toTarget = Engine::Vec3::Distance(home, target);
-    const auto faces = Faces(f);
+    const auto faces = f.Faces();
     const Record before = RecordOf(f);
 
     f.table().HintGame();
@@ -104,7 +93,7 @@ TEST(TableHint, AHintFliesTheCardTowardsItsTargetAndPutsItBackWithoutRecordingAM
     // Back where it lay, on the card it lay on, and playable again.
     EXPECT_LT(Away(f, AceOfDiamonds, home), 0.5f);
     EXPECT_EQ(f.View(AceOfDiamonds)->parentCard()->Id(), SixOfClubs);
-    EXPECT_EQ(Faces(f), faces);
+    EXPECT_EQ(f.Faces(), faces);
     EXPECT_TRUE(f.View(AceOfDiamonds)->AllowClick());
     EXPECT_FALSE(f.View(AceOfDiamonds)->blinker->held);
     EXPECT_TRUE(f.table().HintAllowed());
@@ -119,7 +108,7 @@ TEST(TableHint, WhenOnlyADrawHelpsTheStockTopBlinksAndShakesAndNoHintIsCounted) 
     ASSERT_TRUE(f.Start());
     const int top = f.Pile(Piles::Stock).back();
     ASSERT_EQ(top, 52);
-    const auto faces = Faces(f);
+    const auto faces = f.Faces();
     const Record before = RecordOf(f);
     std::vector<Engine::Vec3> places;
     for (int id = 1; id <= 52; ++id) places.push_back(WorldOf(f, id));
@@ -137,7 +126,7 @@ TEST(TableHint, WhenOnlyADrawHelpsTheStockTopBlinksAndShakesAndNoHintIsCounted) 
         return f.table().IsSettled() && Blinking(f).empty();
     }));
     EXPECT_LE(strayed, CardShakerAnim::amplitude + 1);
-    EXPECT_EQ(Faces(f), faces);
+    EXPECT_EQ(f.Faces(), faces);
     EXPECT_EQ(offers, 0);
     EXPECT_TRUE(f.table().HintAllowed());
     const Record after = RecordOf(f);
@@ -156,7 +145,7 @@ TEST(TableHint, WithNothingToHintThePropsAreOfferedWithTheMissSoundAndNothingEls
         ASSERT_TRUE(f.Start()) << c.what;
         const std::vector<MoveStep> hints = f.table().GetHints();
         ASSERT_TRUE(hints.empty() || (hints.size() == 1 && hints[0].CardId == Piles::Stock)) << c.what;
-        const auto faces = Faces(f);
+        const auto faces = f.Faces();
         const Record before = RecordOf(f);
         int offers = 0;
         auto listener = f.table().HintPropOffer.Connect([&] { ++offers; });
@@ -170,7 +159,7 @@ TEST(TableHint, WithNothingToHintThePropsAreOfferedWithTheMissSoundAndNothingEls
         // Not even activity: the clock still waits for the first real touch.
         EXPECT_FALSE(f.table().ClockStarted()) << c.what;
         ASSERT_TRUE(f.Settle()) << c.what;
-        EXPECT_EQ(Faces(f), faces) << c.what;
+        EXPECT_EQ(f.Faces(), faces) << c.what;
         const Record after = RecordOf(f);
         ExpectSameRecord(after, before, c.what);
         EXPECT_EQ(after.hints, before.hints) << c.what;

@@ -62,7 +62,6 @@ TEST(TableInput, ACardsOwnPileIsNeverOfferedAndTheNearestComesFirst) {
 TEST(TableInput, DragAndDropMovesTheCardAndARefusedDropFliesItBack) {
     TableFixture f(1080, 1920, "", NoAutoCollect);
     ASSERT_TRUE(f.Start());
-    auto& pointer = f.world().Pointer();
     struct Case {
         const char* what;
         int card;
@@ -78,16 +77,8 @@ TEST(TableInput, DragAndDropMovesTheCardAndARefusedDropFliesItBack) {
         const size_t steps = f.data().ClickCard.cards.size();
         f.TakeSounds();
         const Engine::Vec3 to = WorldOf(f, c.near);
-        // A drag over several frames, as a hand makes it: the card follows frame by frame.
-        const Engine::Vec2 from = f.View(c.card)->GetNode().RectCenterWorld().XY();
-        const Engine::Vec2 end{to.x + 5, to.y - 20};
-        pointer.Press(from);
-        f.clock().Step();
-        for (float k : {0.3f, 0.7f, 1.0f}) {
-            pointer.MoveTo(from + (end - from) * k);
-            f.clock().Step();
-        }
-        pointer.Release(end);
+        // The card follows the pointer frame by frame.
+        f.PointerDrag(c.card, {to.x + 5, to.y - 20});
         ASSERT_TRUE(f.Settle()) << c.what;
         EXPECT_EQ(f.table().DraggedCard(), nullptr) << c.what;
         EXPECT_TRUE(f.View(c.card)->AllowClick()) << c.what;

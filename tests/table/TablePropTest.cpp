@@ -154,23 +154,12 @@ TEST(TableProps, TheBlockStaysUpThroughTheAutoCollectThatFollowsTheWand) {
 
 namespace {
 
-// Ids and face states of every pile, tableau first.
-std::vector<std::vector<std::pair<int, bool>>> Faces(TableFixture& f) {
-    std::vector<std::vector<std::pair<int, bool>>> piles;
-    for (int id : {-105, -106, -107, -108, -109, -110, -111, -101, -102, -103, -104, -100, -300}) {
-        std::vector<std::pair<int, bool>> pile;
-        for (int card : f.Pile(id)) pile.push_back({card, f.View(card)->ShowsOpen()});
-        piles.push_back(pile);
-    }
-    return piles;
-}
-
 TEST(TableProps, TheShuffleKeepsEveryCardOnceAndEveryFaceStateInPlace) {
     TableFixture f;
     ASSERT_TRUE(f.Start());
     f.table().OnDeckClick();
     ASSERT_TRUE(f.Settle());
-    const auto before = Faces(f);
+    const auto before = f.Faces();
     ASSERT_TRUE(f.table().ShuffleGame());
     EXPECT_TRUE(InputBlocker::IsShown());
     f.clock().Step();
@@ -183,7 +172,7 @@ TEST(TableProps, TheShuffleKeepsEveryCardOnceAndEveryFaceStateInPlace) {
     EXPECT_FALSE(InputBlocker::IsShown());
     EXPECT_FALSE(f.table().EffectSuppressed());
     EXPECT_FALSE(f.table().BulkPlacing());
-    const auto after = Faces(f);
+    const auto after = f.Faces();
     ASSERT_EQ(after.size(), before.size());
     std::set<int> seen;
     bool changed = false;

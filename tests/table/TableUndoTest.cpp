@@ -12,7 +12,7 @@
 
 namespace {
 
-using Faces = std::vector<std::vector<std::pair<int, bool>>>;
+using Faces = TableFixture::PileFaces;
 
 // Everything an undo has to put back: the cards with their faces, the score, the step log,
 // the recycles, the saved board and whether there is more to undo.
@@ -29,11 +29,7 @@ struct TableState {
 
 TableState StateOf(TableFixture& f) {
     TableState s;
-    for (int id : {-105, -106, -107, -108, -109, -110, -111, -101, -102, -103, -104, -100, -300}) {
-        std::vector<std::pair<int, bool>> pile;
-        for (int card : f.Pile(id)) pile.push_back({card, f.View(card)->ShowsOpen()});
-        s.faces.push_back(pile);
-    }
+    s.faces = f.Faces();
     s.score = f.data().Score;
     s.steps = f.data().ClickCard.cards;
     s.deckTurns = f.data().CountDeckTurn;
@@ -61,20 +57,10 @@ void EmptyStock(TableFixture& f) {
     ASSERT_TRUE(f.Pile(Piles::Stock).empty());
 }
 
-// A drag by the pointer, over several frames, from the card onto another card.
+// A drag by the pointer from the card onto another card.
 void DragOnto(TableFixture& f, int card, int onto) {
-    auto& pointer = f.world().Pointer();
-    const Engine::Vec2 from = f.View(card)->GetNode().RectCenterWorld().XY();
     const Engine::Vec3 to = f.View(onto)->GetNode().WorldPosition();
-    const Engine::Vec2 end{to.x + 5, to.y - 20};
-    pointer.Press(from);
-    f.clock().Step();
-    for (float k : {0.3f, 0.7f, 1.0f}) {
-        pointer.MoveTo(from + (end - from) * k);
-        f.clock().Step();
-    }
-    pointer.Release(end);
-    f.clock().Step();
+    f.PointerDrag(card, {to.x + 5, to.y - 20});
 }
 
 void Settings(GameDataManager& d, bool autoCollect, bool drawOne) {
