@@ -1366,13 +1366,24 @@ Engine::Routine GameManager::ShuffleRoutine() {
     if (deck) deck->GetNode().SetSiblingIndex(0);
     const Engine::Vec3 home = stock->GetNode().WorldPosition();
     if (Engine::Node* at = scene_.ShufflePos.Get()) stock->GetNode().SetWorldPosition(at->WorldPosition());
+    // Every card lies directly on the stock place, in one heap. A card takes the cards on it
+    // along, so the cards higher up go first and each then goes alone.
+    std::vector<std::pair<int, CardItem*>> heap;
     for (CardItem* card : CardViews()) {
         if (card->isRoot()) continue;
+        int depth = 0;
+        for (const CardItem* below = card->parentCard(); below; below = below->parentCard()) ++depth;
+        heap.push_back({depth, card});
+    }
+    std::stable_sort(heap.begin(), heap.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [depth, card] : heap) {
         card->OpenCard(false);
-        ShowMoveCard(*card, *stock->GetChildesCard(), true, nullptr);
+        ShowMoveCard(*card, *stock, true, nullptr);
     }
     co_await Engine::WaitSeconds(0.5);
-    std::vector<CardItem*> gathered = stock->GetChildCardsList();
+    std::vector<CardItem*> gathered;
+    for (Engine::Node* child : stock->GetNode().Children())
+        if (CardItem* card = child->Get<CardItem>()) gathered.push_back(card);
     const struct {
         size_t index;
         float x;

@@ -4,6 +4,7 @@
 
 #include "Boards.h"
 #include "TableFixture.h"
+#include "engine/core/Log.h"
 #include "table/InputBlocker.h"
 
 namespace {
@@ -160,9 +161,16 @@ TEST(TableProps, TheShuffleKeepsEveryCardOnceAndEveryFaceStateInPlace) {
     f.table().OnDeckClick();
     ASSERT_TRUE(f.Settle());
     const auto before = f.Faces();
+    Engine::LogCapture log;
     ASSERT_TRUE(f.table().ShuffleGame());
     EXPECT_TRUE(InputBlocker::IsShown());
     f.clock().Step();
+    // Every card gathers in one heap on the shuffle place, where only the wiggle moves some.
+    const Engine::Vec3 heap = f.table().GetScene().ShufflePos.Get()->WorldPosition();
+    for (int i = 0; i < 40; ++i) f.clock().Step();
+    for (int id = 1; id <= 52; ++id)
+        EXPECT_LE(Engine::Vec3::Distance(f.View(id)->GetNode().WorldPosition(), heap), 50.5f) << id;
+    EXPECT_EQ(log.Count("cannot lie on"), 0u);
     // The salute is held back, but the saved choice is never touched.
     EXPECT_TRUE(f.table().EffectSuppressed());
     EXPECT_TRUE(f.data().IsEffectSet);
