@@ -659,8 +659,8 @@ void GameManager::RecordMove(CardItem& card, int targetId) {
     if (data) data->AddStep(card.Id(), targetId, parentId, parentOpen);
     const int weight = MoveWeight(card, *target);
     Execute(std::move(command), true);
-    SaveBoardSnapshot();
     if (data) data->OnMove(weight);
+    SaveBoardSnapshot();
 }
 
 void GameManager::OnCardClick(CardItem& card) {
@@ -722,8 +722,8 @@ void GameManager::OnCardDragEnd(CardItem&) {
             CommandPtr command = commandFactory_->ScoredMove(card->Id(), id, parentId, parentOpen, true);
             const int weight = MoveWeight(*card, *target);
             Execute(std::move(command), true);
-            SaveBoardSnapshot();
             if (data) data->OnMove(weight);
+            SaveBoardSnapshot();
             TryAutoCollect(id);
             moved = true;
             break;
@@ -821,8 +821,8 @@ void GameManager::MoveUpFromWhereItLies(CardItem& card, int targetId, bool anima
     if (data) data->AddStep(card.Id(), targetId, parentId, parentOpen);
     const int weight = MoveWeight(card, *target);
     Execute(std::move(command), true);
-    SaveBoardSnapshot();
     if (data) data->OnMove(weight);
+    SaveBoardSnapshot();
 }
 
 Engine::Routine GameManager::AutoCollectRoutine() {
@@ -1051,8 +1051,8 @@ void GameManager::OnDeckClick() {
     CommandPtr command = drawOne ? commandFactory_->DrawOne() : commandFactory_->DrawCards(n);
     if (data) data->AddStep(DrawStepId, DrawStepId, n, false);
     Execute(std::move(command), true);
-    SaveBoardSnapshot();
     if (data) data->OnMove(10);
+    SaveBoardSnapshot();
 }
 
 void GameManager::OnDeckTurn() {
@@ -1071,8 +1071,8 @@ void GameManager::OnDeckTurn() {
     CommandPtr command = commandFactory_->RecycleCommand();
     if (data) data->AddStep(0, 0, 0, false);
     Execute(std::move(command), true);
-    SaveBoardSnapshot();
     if (data) data->OnMove(10);
+    SaveBoardSnapshot();
 }
 
 std::vector<MoveStep> GameManager::GetHints() const {
@@ -1137,8 +1137,8 @@ void GameManager::UndoGame() {
         SetSpeed(MoveSpeedType::Undo);
         history_.Undo();
         KeepModelInStep();
-        SaveBoardSnapshot();
         if (GameDataManager* data = Data()) data->OnMove(5);
+        SaveBoardSnapshot();
     }
     RespaceColumns(false);
 }

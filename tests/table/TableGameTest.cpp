@@ -91,6 +91,41 @@ TEST(TableGame, OneMoveSavesEveryPileWithItsFaceStates) {
     EXPECT_EQ(f.data().ClickCard.cards[0], (StepRecord{AceOfDiamonds, -101, 32, false}));
 }
 
+TEST(TableGame, AGameCutOffWithoutAQuitComesBackWithTheCountersItShowed) {
+    // One move is written at once; the moves after it within a second wait for the
+    // client's next write, a second and a half later.
+    for (bool severalMoves : {false, true}) {
+        SCOPED_TRACE(severalMoves);
+        std::string saved;
+        int move = 0, score = 0;
+        std::vector<PileRecord> shown;
+        {
+            TableFixture f(1080, 1920, "", NoAutoCollect);
+            ASSERT_TRUE(f.Start());
+            if (severalMoves) {
+                PlayThree(f);
+                f.table().UndoGame();
+                ASSERT_TRUE(f.Settle());
+                for (int i = 0; i < 100; ++i) f.clock().Step();
+            } else {
+                f.table().OnCardClick(*f.View(AceOfDiamonds));
+                ASSERT_TRUE(f.Settle());
+            }
+            move = f.data().Move;
+            score = f.data().Score;
+            shown = Shown(f);
+            // No quit: what the actions saved is all there is.
+            saved = f.Saved();
+        }
+        ASSERT_EQ(move, severalMoves ? 4 : 1);
+        TableFixture f(1080, 1920, saved, NoAutoCollect);
+        ASSERT_TRUE(f.Start());
+        EXPECT_EQ(f.data().Move, move);
+        EXPECT_EQ(f.data().Score, score);
+        EXPECT_EQ(Shown(f), shown);
+    }
+}
+
 TEST(TableGame, AContinueRebuildsTheSavedBoardAndCountsNoGame) {
     std::string saved;
     std::vector<PileRecord> snapshot;
