@@ -8,7 +8,8 @@
 
 StartupServices StartupServices::Defaults() {
     StartupServices s;
-    s.IsSplashEnded = [] { return false; };
+    // No splash ad is ever shown yet, so the start window has none to leave room for.
+    s.IsSplashEnded = [] { return true; };
     s.IsAdFree = [] { return false; };
     s.SendGameOpen = [] { AnalyticsEvent::GameOpen.Send(); };
     s.InitLeaderboard = [] {

@@ -4,7 +4,7 @@
 
 // What the start screens ask of the ad, player and purchase modules, in one place so that the
 // composition layer can point each call at its module. Each default does what the game does
-// when the module has nothing to offer: no splash ad has ended, ads are on, the head-up display
+// when the module has nothing to offer: no splash ad plays (so none is waited for), ads are on, the head-up display
 // opens (once it is built), nothing to restore; "Game_Open" goes to analytics and the
 // leaderboard starts through the SDK.
 struct StartupServices {
