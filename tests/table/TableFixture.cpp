@@ -131,9 +131,10 @@ TableFixture::PileFaces TableFixture::Faces() const {
     return piles;
 }
 
-void TableFixture::PointerDrag(int card, Engine::Vec2 end) {
+void TableFixture::PointerDrag(int card, Engine::Vec2 end) { PointerDrag(View(card)->GetNode().RectCenterWorld().XY(), end); }
+
+void TableFixture::PointerDrag(Engine::Vec2 from, Engine::Vec2 end) {
     auto& pointer = world_->Pointer();
-    const Engine::Vec2 from = View(card)->GetNode().RectCenterWorld().XY();
     pointer.Press(from);
     clock_->Step();
     for (float k : {0.3f, 0.7f, 1.0f}) {

@@ -53,6 +53,7 @@ public:
     // A drag by the pointer as a hand makes it, over several frames: pressed on the card,
     // moved in three steps, released at end.
     void PointerDrag(int card, Engine::Vec2 end);
+    void PointerDrag(Engine::Vec2 from, Engine::Vec2 end);
 
 private:
     std::unique_ptr<Engine::World> world_;

@@ -99,6 +99,41 @@ TEST(TableInput, DragAndDropMovesTheCardAndARefusedDropFliesItBack) {
     }
 }
 
+TEST(TableInput, ARunDraggedByItsMiddleCardTakesTheCardsOnItAndLeavesTheOthers) {
+    // First column: the king of spades, the queen of hearts, the jack of spades; the king of
+    // clubs alone in the second. The queen is taken from the middle of the run.
+    constexpr int KingOfSpades = 52, QueenOfHearts = 12, JackOfSpades = 50, KingOfClubs = 39;
+    std::vector<std::pair<int, bool>> stock;
+    for (int id = 1; id <= 52; ++id)
+        if (id != KingOfSpades && id != QueenOfHearts && id != JackOfSpades && id != KingOfClubs)
+            stock.push_back({id, false});
+    TableFixture f(1080, 1920,
+                   Boards::Save({Boards::Pile(-105, {{KingOfSpades, true}, {QueenOfHearts, true}, {JackOfSpades, true}}),
+                                 Boards::Pile(-106, {{KingOfClubs, true}}), Boards::Pile(-100, stock)}),
+                   NoAutoCollect);
+    ASSERT_TRUE(f.Start());
+    // Taken by the strip of the queen that the jack leaves showing, as a hand would.
+    Engine::Vec2 grip = f.View(QueenOfHearts)->GetNode().RectCenterWorld().XY();
+    for (int i = 0; i < 100 && f.View(JackOfSpades)->GetNode().RectContainsWorld(grip); ++i) grip.y += 4;
+    ASSERT_TRUE(f.View(QueenOfHearts)->GetNode().RectContainsWorld(grip));
+    const Engine::Vec3 to = WorldOf(f, KingOfClubs);
+    f.PointerDrag(grip, {to.x + 5, to.y - 20});
+    ASSERT_TRUE(f.Settle());
+    EXPECT_EQ(f.Pile(Piles::Column(0)), std::vector<int>{KingOfSpades});
+    EXPECT_EQ(f.Pile(Piles::Column(1)), (std::vector<int>{KingOfClubs, QueenOfHearts, JackOfSpades}));
+    // The jack lies fanned on the queen, not where the pointer let go.
+    const Engine::Vec3 queen = WorldOf(f, QueenOfHearts);
+    EXPECT_LT(Engine::Vec3::Distance(WorldOf(f, JackOfSpades), queen), f.table().DropRadius());
+    EXPECT_GT(queen.y, WorldOf(f, JackOfSpades).y);
+    ASSERT_EQ(f.data().ClickCard.cards.size(), 1u);
+    EXPECT_EQ(f.data().ClickCard.cards[0], (StepRecord{QueenOfHearts, KingOfClubs, KingOfSpades, true}));
+    EXPECT_TRUE(f.table().ModelMatchesViews());
+    f.table().UndoGame();
+    ASSERT_TRUE(f.Settle());
+    EXPECT_EQ(f.Pile(Piles::Column(0)), (std::vector<int>{KingOfSpades, QueenOfHearts, JackOfSpades}));
+    EXPECT_EQ(f.Pile(Piles::Column(1)), std::vector<int>{KingOfClubs});
+}
+
 TEST(TableInput, AutoCollectFollowsAFoundationMoveUnderTheBlockOnlyWhenSwitchedOn) {
     for (bool on : {true, false}) {
         TableFixture f(1080, 1920, "", [on](GameDataManager& d) { d.IsAutoMoveSet = on; });
