@@ -534,7 +534,5 @@ void GameDataManager::OnGameWin() {
     ResetMatch(true);
     HideUIRequested.Emit();
     // Exactly at the limit: later wins must not start the tracking again.
-    const ConfigManager* config = Config();
-    if (TaskManager* task = Task(); task != nullptr && WinCount == (config != nullptr ? config->UnlockTask() : 1))
-        task->StartTracking();
+    if (TaskManager* task = Task(); task != nullptr && WinCount == TaskManager::UnlockWinCount()) task->StartTracking();
 }

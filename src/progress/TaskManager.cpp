@@ -7,11 +7,14 @@
 
 TaskManager::TaskManager() : ClientModule("ModTask") {}
 
+int TaskManager::UnlockWinCount() {
+    const Client* client = Client::Inst;
+    return client != nullptr && client->Config != nullptr ? client->Config->UnlockTask() : 1;
+}
+
 bool TaskManager::IsUnlocked() const {
     const Client* client = Client::Inst;
-    if (client == nullptr || client->Game == nullptr) return false;
-    const int unlockAt = client->Config != nullptr ? client->Config->UnlockTask() : 1;
-    return client->Game->WinCount >= unlockAt;
+    return client != nullptr && client->Game != nullptr && client->Game->WinCount >= UnlockWinCount();
 }
 
 void TaskManager::StartTracking() {
