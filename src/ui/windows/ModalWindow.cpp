@@ -42,6 +42,10 @@ void ModalWindow::Open(const Engine::WindowMsgPtr& msg) {
 
 void ModalWindow::BtnClose() {
     SendToHud(Window_Main_MsgEnum::ReleaseUI);
+    CloseHidingBackdrop();
+}
+
+void ModalWindow::CloseHidingBackdrop() {
     Engine::NodeHandle root(Root());
     OnNext = [root] {
         if (Engine::Node* r = root.Get()) Component_AlphaBG::Hide(*r);

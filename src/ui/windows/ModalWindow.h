@@ -32,8 +32,8 @@ public:
     void Init() override;
     void Open(const Engine::WindowMsgPtr& msg) override;
     void Close() override;
-    // The player's close.
-    void BtnClose();
+    // The player's close; a window whose close may be refused says so here.
+    virtual void BtnClose();
 
 protected:
     virtual void OnOpen(const Engine::WindowMsgPtr& msg) {}
@@ -43,6 +43,8 @@ protected:
     virtual std::function<void()> BackdropTap();
     // The framework's close followed by OnNext, once the panel is out.
     void CloseNow();
+    // The framework's close with only this window's backdrop hide to follow.
+    void CloseHidingBackdrop();
     // Only windows that hide the display talk to it.
     void SendToHud(Window_Main_MsgEnum kind);
 };

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "client/UITextToLocal.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/WindowManager.h"
 #include "progress/GameDataManager.h"
-#include "ui/windows/Component_AlphaBG.h"
 #include "ui/windows/GameFlowHooks.h"
 
 void Window_GameStart::Init() {
@@ -26,27 +24,9 @@ void Window_GameStart::OnOpen(const Engine::WindowMsgPtr& msg) {
     CommitProps();
 }
 
-std::function<void()> Window_GameStart::BackdropTap() {
-    Engine::Handle<Engine::Window> self(this);
-    return [self] {
-        if (auto* w = dynamic_cast<Window_GameStart*>(self.Get())) w->BtnClose();
-    };
-}
-
 void Window_GameStart::BtnClose() {
     if (Msg && !Msg->CanClose) return;
     ModalWindow::BtnClose();
-}
-
-void Window_GameStart::CloseHidingBackdrop() {
-    Engine::NodeHandle root(Root());
-    OnNext = [root] {
-        if (Engine::Node* r = root.Get()) Component_AlphaBG::Hide(*r);
-    };
-    if (Manager())
-        Manager()->Close(Id());
-    else
-        Close();
 }
 
 void Window_GameStart::BtnNewGame() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/ui/PropClick.h"
@@ -34,17 +33,14 @@ public:
     void BtnDaily();
     void BtnStatistics();
     // The backdrop tap: nothing when the opener said the menu cannot close.
-    void BtnClose();
+    void BtnClose() override;
 
 protected:
     void OnOpen(const Engine::WindowMsgPtr& msg) override;
     bool SlidesInWhenOpenAgain() const override { return false; }
-    std::function<void()> BackdropTap() override;
 
 private:
     // Closes into the window `target`, which takes over the backdrop and the held display; a
     // window that is not built yet is logged and the menu stays.
     void HandOver(WindowEnum target, const char* name);
-    // The framework close with only the backdrop's hide to follow.
-    void CloseHidingBackdrop();
 };
