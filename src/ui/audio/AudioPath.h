@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 // The resource paths of the game's sound clips. Every one of them plays on the effects player;
@@ -19,9 +18,4 @@ public:
     static constexpr std::string_view GetStar = "Audio/Get_Star";
     static constexpr std::string_view GetCoin = "Audio/Get_Coin";
     static constexpr std::string_view AwardShow = "Audio/Award_Show";
-
-    // In the order above.
-    static constexpr std::array<std::string_view, 12> All{ButtonTap,    ButtonDecline, CardFound, CardTouch,
-                                                          CardMiss,     GameWin,       GameStartNew, ToggleOff,
-                                                          ToggleOn,     GetStar,       GetCoin,   AwardShow};
 };
