@@ -15,7 +15,7 @@
 #include "ui/windows/Window_Start.h"
 
 void GameWindows::Register(Engine::WindowRegistry& registry) {
-    registry.Register<Window_Start>(WindowId(WindowEnum::Start), std::string(WindowInfo::Find(1000)->resourcePath));
+    registry.Register<Window_Start>(WindowId(WindowEnum::Start), Window_Start::Path);
     registry.Register<Window_Main>(WindowId(WindowEnum::Main), Window_Main::Path);
     registry.Register<Window_GameStart>(WindowId(WindowEnum::GameStart), Window_GameStart::Path);
     registry.Register<Window_GameWin>(WindowId(WindowEnum::GameWin), Window_GameWin::Path);
