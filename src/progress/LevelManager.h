@@ -24,8 +24,7 @@ public:
     LevelManager();
 
     // The game's data tables; the difficulty table is read from it in InitData and the deals
-    // one row at a time. Without one every deal is the built-in first deal.
-    // The tables to read; without one the client's own tables are read.
+    // one row at a time. Without one the client's own tables are read.
     void SetDataBase(DataBase* dataBase) { dataBase_ = dataBase; }
 
     void InitData(Done done) override;
