@@ -74,14 +74,19 @@ float ClipSynth::Noise() {
   return static_cast<float>(noiseState_ >> 8) / static_cast<float>(1u << 23) - 1.0f;
 }
 
+void ClipSynth::AddNoiseBurst(Buffer& out, std::size_t first, std::size_t count, float smoothing, float level,
+                              float decay) {
+  float low = 0.0f;
+  for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
+    low += smoothing * (Noise() - low);
+    out[first + i] += level * low * std::exp(-static_cast<float>(i) / kRate / decay);
+  }
+}
+
 ClipSynth::Buffer ClipSynth::ButtonTap() {
   Buffer out = Silence(0.07f);
   AddNote(out, {0.0f, 0.07f, 1500.0f, 0.5f, 0.001f, 0.012f});
-  float low = 0.0f;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    low += 0.35f * (Noise() - low);
-    out[i] += 0.25f * low * std::exp(-static_cast<float>(i) / kRate / 0.004f);
-  }
+  AddNoiseBurst(out, 0, out.size(), 0.35f, 0.25f, 0.004f);
   Normalize(out, 0.6f);
   return out;
 }
@@ -106,11 +111,7 @@ ClipSynth::Buffer ClipSynth::CardFound() {
 
 ClipSynth::Buffer ClipSynth::CardTouch() {
   Buffer out = Silence(0.09f);
-  float low = 0.0f;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    low += 0.25f * (Noise() - low);
-    out[i] += 0.6f * low * std::exp(-static_cast<float>(i) / kRate / 0.014f);
-  }
+  AddNoiseBurst(out, 0, out.size(), 0.25f, 0.6f, 0.014f);
   AddNote(out, {0.0f, 0.09f, 180.0f, 0.35f, 0.002f, 0.02f});
   Normalize(out, 0.5f);
   return out;
@@ -143,13 +144,9 @@ ClipSynth::Buffer ClipSynth::GameStartNew() {
   for (int c = 0; c < clicks; ++c) {
     // The riffle speeds up as the halves of the deck fall together.
     const float start = 0.5f * std::pow(static_cast<float>(c) / clicks, 0.8f);
-    const std::size_t first = static_cast<std::size_t>(start * kRate);
     const float level = 0.4f + 0.2f * (Noise() * 0.5f + 0.5f);
-    float low = 0.0f;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(0.02f * kRate) && first + i < out.size(); ++i) {
-      low += 0.4f * (Noise() - low);
-      out[first + i] += level * low * std::exp(-static_cast<float>(i) / kRate / 0.003f);
-    }
+    AddNoiseBurst(out, static_cast<std::size_t>(start * kRate), static_cast<std::size_t>(0.02f * kRate), 0.4f,
+                  level, 0.003f);
   }
   Normalize(out, 0.55f);
   return out;

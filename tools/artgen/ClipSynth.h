@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ class ClipSynth {
   Buffer MusicMain();
 
   float Noise();
+  // Low-passed noise (smoothing 0..1) that dies away with the time constant decay in seconds:
+  // the body of clicks, flicks and riffles.
+  void AddNoiseBurst(Buffer& out, std::size_t first, std::size_t count, float smoothing, float level, float decay);
 
   std::uint32_t noiseState_ = 0x1234567u;
 };
