@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "CardMetrics.h"
 #include "SuitShapes.h"
@@ -12,8 +13,21 @@ using M = CardMetrics;
 
 constexpr float kInset = 7.0f;
 
+constexpr float kCentreX = M::Width * 0.5f;
+constexpr float kCentreY = M::Height * 0.5f;
+
 float LineCover(float distance, float halfWidth) {
   return std::clamp(halfWidth + 0.5f - distance, 0.0f, 1.0f);
+}
+
+float EdgeCover(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+// Where (x, y) lies from the middle of its cell, in a grid of square cells whose every other
+// row is shifted by half a cell.
+std::pair<float, float> StaggeredOffset(float x, float y, float period) {
+  const float row = std::floor(y / period);
+  const float shift = std::fmod(row, 2.0f) * period * 0.5f;
+  return {std::fmod(x + shift, period) - period * 0.5f, std::fmod(y, period) - period * 0.5f};
 }
 
 Canvas Blank() {
@@ -56,19 +70,12 @@ Canvas DiamondGrid() {
   const Color base = Color::Hex(0xAE2530);
   const Color mark = Color::Hex(0xCB4A54);
   card.Fill(Field(), [&](float x, float y) {
-    const float period = 14.0f;
-    const float row = std::floor(y / period);
-    const float shift = std::fmod(row, 2.0f) * period * 0.5f;
-    const float lx = std::fmod(x + shift, period) - period * 0.5f;
-    const float ly = std::fmod(y, period) - period * 0.5f;
-    const float d = (std::abs(lx) + std::abs(ly) - 4.0f) / std::sqrt(2.0f);
-    return base.Mix(mark, std::clamp(0.5f - d, 0.0f, 1.0f));
+    const auto [lx, ly] = StaggeredOffset(x, y, 14.0f);
+    return base.Mix(mark, EdgeCover((std::abs(lx) + std::abs(ly) - 4.0f) / std::sqrt(2.0f)));
   });
-  const float cx = M::Width * 0.5f;
-  const float cy = M::Height * 0.5f;
-  card.Fill(Sdf::Circle(cx, cy, 30.0f), base);
-  card.Fill(Sdf::Ring(cx, cy, 28.0f, 3.0f), Color::White(0.9f));
-  card.Fill(Sdf::Star(cx, cy, 20.0f, 8.5f, 5, 0.0f), Color::White(0.9f));
+  card.Fill(Sdf::Circle(kCentreX, kCentreY, 30.0f), base);
+  card.Fill(Sdf::Ring(kCentreX, kCentreY, 28.0f, 3.0f), Color::White(0.9f));
+  card.Fill(Sdf::Star(kCentreX, kCentreY, 20.0f, 8.5f, 5, 0.0f), Color::White(0.9f));
   Finish(card);
   return card;
 }
@@ -78,20 +85,14 @@ Canvas Dots() {
   const Color base = Color::Hex(0x17724A);
   const Color dot = Color::Hex(0x34966A);
   card.Fill(Field(), [&](float x, float y) {
-    const float period = 12.0f;
-    const float row = std::floor(y / period);
-    const float shift = std::fmod(row, 2.0f) * period * 0.5f;
-    const float lx = std::fmod(x + shift, period) - period * 0.5f;
-    const float ly = std::fmod(y, period) - period * 0.5f;
-    const float d = std::hypot(lx, ly) - 2.6f;
-    return base.Mix(dot, std::clamp(0.5f - d, 0.0f, 1.0f));
+    const auto [lx, ly] = StaggeredOffset(x, y, 12.0f);
+    return base.Mix(dot, EdgeCover(std::hypot(lx, ly) - 2.6f));
   });
-  const float cx = M::Width * 0.5f;
-  const float cy = M::Height * 0.5f;
-  card.Fill(Sdf::RoundRect(cx - 30.0f, cy - 36.0f, 60.0f, 72.0f, 12.0f), base);
-  card.Fill(Sdf::Outline(Sdf::RoundRect(cx - 28.0f, cy - 34.0f, 56.0f, 68.0f, 10.0f), 3.0f),
+  card.Fill(Sdf::RoundRect(kCentreX - 30.0f, kCentreY - 36.0f, 60.0f, 72.0f, 12.0f), base);
+  card.Fill(Sdf::Outline(Sdf::RoundRect(kCentreX - 28.0f, kCentreY - 34.0f, 56.0f, 68.0f, 10.0f), 3.0f),
             Color::White(0.9f));
-  card.Fill(SuitShapes::In(SuitShapes::Clubs, cx - 19.0f, cy - 19.0f, 38.0f), Color::White(0.9f));
+  card.Fill(SuitShapes::In(SuitShapes::Clubs, kCentreX - 19.0f, kCentreY - 19.0f, 38.0f),
+            Color::White(0.9f));
   Finish(card);
   return card;
 }
