@@ -28,6 +28,17 @@ protected:
     std::filesystem::path folder;
 };
 
+// Settings small enough for a test: the tables differ only in how many deals are asked for and
+// by how many threads.
+DealTableGenerator::Options QuickRun(int count, int threads) {
+    DealTableGenerator::Options options;
+    options.Count = count;
+    options.Budget = 20000;
+    options.Playouts = 8;
+    options.Threads = threads;
+    return options;
+}
+
 std::vector<std::string> Head(const std::vector<std::string>& lines, size_t count) {
     return {lines.begin(), lines.begin() + static_cast<long>(std::min(count, lines.size()))};
 }
@@ -60,14 +71,8 @@ TEST_F(Regeneration, ToolRedealsTheHeadOfTheShippedTables) {
 
 // How the seeds are shared out among threads never shows in the tables.
 TEST(DealTableGenerator, ThreadCountDoesNotChangeTheTable) {
-    DealTableGenerator::Options options;
-    options.Count = 12;
-    options.Budget = 20000;
-    options.Playouts = 8;
-    options.Threads = 1;
-    const auto alone = DealTableGenerator(options).Build(3, 77);
-    options.Threads = 5;
-    const auto shared = DealTableGenerator(options).Build(3, 77);
+    const auto alone = DealTableGenerator(QuickRun(12, 1)).Build(3, 77);
+    const auto shared = DealTableGenerator(QuickRun(12, 5)).Build(3, 77);
     ASSERT_EQ(alone.Records.size(), 12u);
     EXPECT_EQ(DealTableFiles::SolutionsText(alone.Records), DealTableFiles::SolutionsText(shared.Records));
     EXPECT_EQ(alone.SeedsTried, shared.SeedsTried);
@@ -77,14 +82,8 @@ TEST(DealTableGenerator, ThreadCountDoesNotChangeTheTable) {
 
 // A longer run starts with exactly the deals of a shorter one.
 TEST(DealTableGenerator, ShortRunIsTheHeadOfALongerOne) {
-    DealTableGenerator::Options options;
-    options.Budget = 20000;
-    options.Playouts = 8;
-    options.Threads = 3;
-    options.Count = 5;
-    const auto shortRun = DealTableGenerator(options).Build(1, 500);
-    options.Count = 15;
-    const auto longRun = DealTableGenerator(options).Build(1, 500);
+    const auto shortRun = DealTableGenerator(QuickRun(5, 3)).Build(1, 500);
+    const auto longRun = DealTableGenerator(QuickRun(15, 3)).Build(1, 500);
     ASSERT_EQ(longRun.Records.size(), 15u);
     const std::vector<DealRecord> head(longRun.Records.begin(), longRun.Records.begin() + 5);
     EXPECT_EQ(DealTableFiles::SolutionsText(shortRun.Records), DealTableFiles::SolutionsText(head));
