@@ -1,10 +1,10 @@
 #include "platform/ZUVManager.h"
 
-#include <charconv>
 #include <utility>
 
 #include "client/Client.h"
 #include "client/ConfigManager.h"
+#include "client/TextFormat.h"
 #include "engine/core/World.h"
 #include "foundation/json/JObject.h"
 #include "platform/ISdkBackend.h"
@@ -16,12 +16,6 @@ namespace {
 double g_initTimeout = ZUVManager::DefaultInitTimeout;
 
 std::string JsonText(const std::shared_ptr<JObject>& json) { return json ? json->ToString() : "{}"; }
-
-std::string SecondsText(double seconds) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, seconds);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
-}
 
 }  // namespace
 
@@ -95,7 +89,7 @@ void ZUVManager::InitSdk(Done done) {
             [wait] {
                 if (wait->finished) return;
                 wait->finished = true;
-                Client::LogError("[ZUVManager] No answer to init after " + SecondsText(InitTimeout()) +
+                Client::LogError("[ZUVManager] No answer to init after " + TextFormat::ToText(InitTimeout()) +
                                  " s; start-up goes on without the SDK's configuration");
                 wait->done();
             },
