@@ -31,13 +31,20 @@ bool SignedIn() {
     return login != nullptr && login->IsLoggedIn() && Archive() != nullptr && Sdk() != nullptr;
 }
 
-bool StartsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
-
 std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view space = " \t\r\n";
     const size_t first = text.find_first_not_of(space);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+// A cloud answer belongs to the download that asked for it; one that comes after that download
+// has ended (or another has begun) is dropped.
+bool StillDownloading(uint64_t session) {
+    ArchiveManager* archive = Archive();
+    if (archive != nullptr && archive->IsDownloading() && archive->DownloadSession() == session) return true;
+    Client::Log("[ArchiveManager] A cloud answer came after its download had ended; dropped");
+    return false;
 }
 
 // The rest of a download once it has ended, whichever way.
@@ -53,8 +60,8 @@ void FinishDownload(bool showWait, const std::function<void()>& onDone) {
 }  // namespace
 
 bool CloudArchive::AcceptsUrl(std::string_view url, bool allowFile) {
-    if (StartsWith(url, Https)) return url.size() > Https.size();
-    return allowFile && StartsWith(url, File) && url.size() > File.size();
+    if (url.starts_with(Https)) return url.size() > Https.size();
+    return allowFile && url.starts_with(File) && url.size() > File.size();
 }
 
 std::optional<std::string> CloudArchive::SoundCopy(int status, std::string_view body) {
@@ -85,14 +92,8 @@ void CloudArchive::Download(bool showWait, std::function<void()> onDone) {
     archive.CancelBackup();
     if (!archive.IsDownloading()) archive.BeginDownload();
     const uint64_t session = archive.DownloadSession();
-    auto tooLate = [session] {
-        ArchiveManager* a = Archive();
-        if (a != nullptr && a->IsDownloading() && a->DownloadSession() == session) return false;
-        Client::Log("[ArchiveManager] A cloud answer came after its download had ended; dropped");
-        return true;
-    };
-    Sdk()->GetCloudFileUrl(archive.FileKey(), [this, showWait, onDone, tooLate](const std::shared_ptr<JObject>& answer) {
-        if (tooLate()) return;
+    Sdk()->GetCloudFileUrl(archive.FileKey(), [this, showWait, onDone, session](const std::shared_ptr<JObject>& answer) {
+        if (!StillDownloading(session)) return;
         const std::string url = answer ? answer->OptString("Url", "") : std::string();
         ICloudFetch* fetch = ICloudFetch::Installed();
         if (url.empty()) {
@@ -102,8 +103,8 @@ void CloudArchive::Download(bool showWait, std::function<void()> onDone) {
         } else if (!AcceptsUrl(url, fetch->AllowsFileUrls())) {
             DownloadFailed("its address is not a secure one");
         } else {
-            fetch->Get(url, [this, showWait, onDone, tooLate](int status, std::string body) {
-                if (tooLate()) return;
+            fetch->Get(url, [this, showWait, onDone, session](int status, std::string body) {
+                if (!StillDownloading(session)) return;
                 if (auto copy = SoundCopy(status, body)) {
                     Archive()->Save(*copy, true);
                     Client::Log("[ArchiveManager] Cloud copy downloaded");
@@ -143,11 +144,8 @@ void CloudArchive::Compare() {
     archive.BeginDownload();
     const uint64_t session = archive.DownloadSession();
     Sdk()->GetCloudFileMetadata(archive.FileKey(), [this, session](const std::shared_ptr<JObject>& answer) {
+        if (!StillDownloading(session)) return;
         ArchiveManager* a = Archive();
-        if (a == nullptr || !a->IsDownloading() || a->DownloadSession() != session) {
-            Client::Log("[ArchiveManager] A cloud answer came after its download had ended; dropped");
-            return;
-        }
         if (!answer) {
             a->EndDownload();
             Upload(true, nullptr);
