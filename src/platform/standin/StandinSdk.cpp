@@ -124,6 +124,12 @@ void StandinSdk::Answer(std::string_view faultKey, Steps steps, double delay) {
     for (auto& s : steps) queue_.emplace(std::make_pair(now_ + delay + s.offset, nextSequence_++), std::move(s));
 }
 
+void StandinSdk::AnswerCallback(std::string_view faultKey, int32_t id, std::string content) {
+    Steps steps;
+    AddCallback(steps, id, 0, std::move(content));
+    Answer(faultKey, std::move(steps));
+}
+
 void StandinSdk::Release(const Step& step) {
     switch (step.kind) {
         case Step::Kind::Pause:
@@ -167,9 +173,7 @@ void StandinSdk::Init(int32_t id) {
     Call("init", {Number(id)});
     auto answer = JObject::New();
     answer->Set("Config", scenario_.config ? scenario_.config->Copy() : JObject::New());
-    Steps steps;
-    AddCallback(steps, id, 0, answer->ToString());
-    Answer("init", std::move(steps));
+    AnswerCallback("init", id, answer->ToString());
     if (scenario_.configUpdate) {
         Steps update;
         AddEvent(update, "Config.Update", scenario_.configUpdateDelay, scenario_.configUpdate->ToString());
@@ -200,31 +204,29 @@ void StandinSdk::UpdatePrice(std::string_view products) {
 void StandinSdk::UpdateAdsConfig(std::string_view config) { Call("updateAdsConfig", {Json(config)}); }
 
 void StandinSdk::Purchases(std::string_view product, int32_t id) {
-    const std::string storeId = StoreIdOf(product);
+    const auto asked = JObject::OptParse(product);
+    const std::string storeId = asked->OptString("storeID", "");
     const auto* entry = ProductOf(storeId);
     using P = StandinScenario::PurchaseOutcome;
     const P outcome = entry != nullptr ? entry->outcome : P::Failed;
     static constexpr const char* Names[] = {"paid", "cancelled", "failed", "none"};
     Call("purchases", {Json(product), Number(id)}, Text(Names[static_cast<int>(outcome)]));
-    Steps steps;
     switch (outcome) {
         case P::Paid: {
-            const int32_t type = JObject::OptParse(product)->OptInt("type", entry->type);
             unconsumed_.insert(storeId);
-            owned_.Add(storeId, type);
+            owned_.Add(storeId, asked->OptInt("type", entry->type));
             auto order = JObject::New();
             order->Set("storeID", storeId);
             // Echoed as a store does, so a name holding "|" travels through the bridge.
-            order->Set("name", JObject::OptParse(product)->OptString("name", ""));
+            order->Set("name", asked->OptString("name", ""));
             order->Set("orderId", "standin-" + std::to_string(++orderCount_));
-            AddCallback(steps, id, 0, order->ToString());
-            break;
+            AnswerCallback("purchases", id, order->ToString());
+            return;
         }
         case P::Cancelled:
-        case P::Failed: AddCallback(steps, id, 0, ""); break;
+        case P::Failed: AnswerCallback("purchases", id, ""); return;
         case P::NoAnswer: return;
     }
-    Answer("purchases", std::move(steps));
 }
 
 void StandinSdk::Consumable(std::string_view product, int32_t id) {
@@ -243,9 +245,7 @@ void StandinSdk::Consumable(std::string_view product, int32_t id) {
     Call("consumable", {Json(product), Number(id)}, JToken::Create(done));
     auto answer = JObject::New();
     answer->Set("storeID", storeId);
-    Steps steps;
-    AddCallback(steps, id, 0, done ? answer->ToString() : "");
-    Answer("consumable", std::move(steps));
+    AnswerCallback("consumable", id, done ? answer->ToString() : "");
 }
 
 void StandinSdk::QueryPurchases(std::string_view query, int32_t id) {
@@ -253,9 +253,7 @@ void StandinSdk::QueryPurchases(std::string_view query, int32_t id) {
     const int32_t type = JObject::OptParse(query)->OptInt("type", -1);
     auto answer = JObject::New();
     answer->Set("Result", JToken::Create(owned_.OfType(type)));
-    Steps steps;
-    AddCallback(steps, id, 0, answer->ToString());
-    Answer("queryPurchases", std::move(steps));
+    AnswerCallback("queryPurchases", id, answer->ToString());
 }
 
 void StandinSdk::CheckSubscription(std::string_view product, int32_t id) {
@@ -271,9 +269,7 @@ void StandinSdk::CheckSubscription(std::string_view product, int32_t id) {
     auto answer = JObject::New();
     answer->Set("IsAvailable", owned_.Owns(storeId) && running(storeId));
     answer->Set("Result", JToken::Create(active));
-    Steps steps;
-    AddCallback(steps, id, 0, answer->ToString());
-    Answer("checkSubscription", std::move(steps));
+    AnswerCallback("checkSubscription", id, answer->ToString());
 }
 
 void StandinSdk::ShowBannerAds(std::string_view placement, int32_t startId, int32_t finishId, int32_t clickId) {
@@ -288,10 +284,8 @@ void StandinSdk::ShowBannerAds(std::string_view placement, int32_t startId, int3
 void StandinSdk::ShowFullScreenAd(std::string_view method, const StandinScenario::Ad& ad, bool video,
                                   int32_t startId, int32_t finishId, int32_t clickId) {
     using A = StandinScenario::AdOutcome;
-    Steps steps;
     if (!ad.ready || ad.outcome == A::NoStart) {
-        AddCallback(steps, startId, 0, "");
-        Answer(method, std::move(steps));
+        AnswerCallback(method, startId, "");
         return;
     }
     if (ad.outcome == A::NoAnswer) {
@@ -301,6 +295,7 @@ void StandinSdk::ShowFullScreenAd(std::string_view method, const StandinScenario
         return;
     }
     const double end = scenario_.adDuration;
+    Steps steps;
     AddEvent(steps, "Ad.Start", 0, "{}");
     AddCallback(steps, startId, 0, "{}");
     if (scenario_.pauseDuringAds) steps.push_back({Step::Kind::Pause, 0, {}, {}});
@@ -376,50 +371,38 @@ void StandinSdk::SignIn(std::string_view accountKind, int32_t id) {
         answer->Set("Email", scenario_.email);
         answer->Set("Name", scenario_.name);
     }
-    Steps steps;
-    AddCallback(steps, id, 0, answer->ToString());
-    Answer("signIn", std::move(steps));
+    AnswerCallback("signIn", id, answer->ToString());
 }
 
 void StandinSdk::SignOut(int32_t id) {
     Call("signOut", {Number(id)});
     using O = StandinScenario::Outcome;
     if (scenario_.signOut == O::NoAnswer) return;
-    Steps steps;
-    AddCallback(steps, id, 0, Status(scenario_.signOut == O::Success));
-    Answer("signOut", std::move(steps));
+    AnswerCallback("signOut", id, Status(scenario_.signOut == O::Success));
 }
 
 void StandinSdk::GetCloudFileUrl(std::string_view fileKey, int32_t id) {
     Call("getCloudFileUrl", {Redacted(), Number(id)});
     auto answer = JObject::New();
     answer->Set("Url", cloud_.Url(fileKey));
-    Steps steps;
-    AddCallback(steps, id, 0, answer->ToString());
-    Answer("getCloudFileUrl", std::move(steps));
+    AnswerCallback("getCloudFileUrl", id, answer->ToString());
 }
 
 void StandinSdk::GetCloudFileMetadata(std::string_view fileKey, int32_t id) {
     Call("getCloudFileMetadata", {Redacted(), Number(id)});
     auto meta = cloud_.Metadata(fileKey);
-    Steps steps;
-    AddCallback(steps, id, 0, meta ? meta->ToString() : "");
-    Answer("getCloudFileMetadata", std::move(steps));
+    AnswerCallback("getCloudFileMetadata", id, meta ? meta->ToString() : "");
 }
 
 void StandinSdk::UploadCloudFile(std::string_view fileKey, std::string_view filePath, std::string_view metadata,
                                  int32_t id) {
     Call("uploadCloudFile", {Redacted(), Redacted(), Json(metadata), Number(id)});
     const bool ok = cloud_.Upload(fileKey, std::filesystem::path(std::string(filePath)), metadata);
-    Steps steps;
-    AddCallback(steps, id, 0, Status(ok));
-    Answer("uploadCloudFile", std::move(steps));
+    AnswerCallback("uploadCloudFile", id, Status(ok));
 }
 
 void StandinSdk::DeleteCloudFile(std::string_view fileKey, int32_t id) {
     Call("deleteCloudFile", {Redacted(), Number(id)});
     const bool ok = cloud_.Delete(fileKey);
-    Steps steps;
-    AddCallback(steps, id, 0, Status(ok));
-    Answer("deleteCloudFile", std::move(steps));
+    AnswerCallback("deleteCloudFile", id, Status(ok));
 }

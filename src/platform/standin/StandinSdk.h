@@ -113,6 +113,8 @@ private:
     // Queues the steps as the fault of faultKey (if any) bends them.
     void Answer(std::string_view faultKey, Steps steps, double delay);
     void Answer(std::string_view faultKey, Steps steps) { Answer(faultKey, std::move(steps), scenario_.delay); }
+    // The one numbered answer that most calls bring.
+    void AnswerCallback(std::string_view faultKey, int32_t id, std::string content);
     void Release(const Step& step);
     void ShowFullScreenAd(std::string_view method, const StandinScenario::Ad& ad, bool video, int32_t startId,
                           int32_t finishId, int32_t clickId);
