@@ -14,6 +14,9 @@ bool IsPlain(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
+// The metadata lies beside the copy it describes.
+std::filesystem::path MetaPathOf(std::filesystem::path copy) { return copy += ".meta"; }
+
 }  // namespace
 
 StandinCloud::StandinCloud(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -39,9 +42,8 @@ bool StandinCloud::Upload(std::string_view key, const std::filesystem::path& loc
     if (!body) return false;
     auto meta = JObject::OptParse(metadata);
     const auto path = PathOf(key);
-    auto metaPath = path;
-    metaPath += ".meta";
-    return Engine::AtomicFile::WriteAllText(path, *body) && Engine::AtomicFile::WriteAllText(metaPath, meta->ToString());
+    return Engine::AtomicFile::WriteAllText(path, *body) &&
+           Engine::AtomicFile::WriteAllText(MetaPathOf(path), meta->ToString());
 }
 
 std::string StandinCloud::Url(std::string_view key) const {
@@ -55,23 +57,19 @@ std::shared_ptr<JObject> StandinCloud::Metadata(std::string_view key) const {
     const auto path = PathOf(key);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
-    auto metaPath = path;
-    metaPath += ".meta";
-    auto text = Engine::AtomicFile::ReadAllText(metaPath);
+    auto text = Engine::AtomicFile::ReadAllText(MetaPathOf(path));
     return text ? JObject::OptParse(*text) : JObject::New();
 }
 
 bool StandinCloud::Delete(std::string_view key) {
     const auto path = PathOf(key);
-    auto metaPath = path;
-    metaPath += ".meta";
     std::error_code ec;
     std::filesystem::remove(path, ec);
-    std::filesystem::remove(metaPath, ec);
+    std::filesystem::remove(MetaPathOf(path), ec);
     return !std::filesystem::exists(path, ec);
 }
 
 std::optional<std::filesystem::path> StandinCloud::PathOfUrl(std::string_view url) {
-    if (url.substr(0, FileScheme.size()) != FileScheme) return std::nullopt;
+    if (!url.starts_with(FileScheme)) return std::nullopt;
     return std::filesystem::path(std::string(url.substr(FileScheme.size())));
 }
