@@ -10,7 +10,7 @@
 
 #include "client/ClientEvent.h"
 #include "client/ClientModule.h"
-#include "engine/core/Behaviour.h"
+#include "client/MemberListener.h"
 #include "engine/core/Signal.h"
 
 // One argument of an event: the flags and counts the events carry.
@@ -36,13 +36,13 @@ public:
     // Adding the same listener twice makes it run twice.
     template <auto Method, class T>
     void AddListener(ClientEvent id, T* object) {
-        Add(id, [object](ClientEvent e, const EventArgs& a) { (object->*Method)(e, a); }, KeyOf<Method>(object),
-            OwnerOf(object), std::is_base_of_v<ClientModule, T>);
+        Add(id, [object](ClientEvent e, const EventArgs& a) { (object->*Method)(e, a); },
+            MemberListenerKey<Method>(object), MemberListenerOwner(object), std::is_base_of_v<ClientModule, T>);
     }
     // Removes the most recently added registration of that pair; nothing when there is none.
     template <auto Method, class T>
     void RemoveListener(ClientEvent id, T* object) {
-        Remove(id, KeyOf<Method>(object));
+        Remove(id, MemberListenerKey<Method>(object));
     }
 
     using FreeListener = void (*)(ClientEvent, const EventArgs&);
@@ -58,23 +58,6 @@ public:
     void ResetInfo() override;
 
 private:
-    template <auto Method>
-    static inline const char methodTag = 0;
-
-    template <auto Method, class T>
-    static Engine::ListenerKey KeyOf(T* object) {
-        const void* self = object;
-        if constexpr (std::is_polymorphic_v<T>) self = dynamic_cast<const void*>(object);
-        return Engine::ListenerKey{self, reinterpret_cast<std::uintptr_t>(&methodTag<Method>)};
-    }
-    template <class T>
-    static Engine::Owner OwnerOf(T* object) {
-        if constexpr (std::is_base_of_v<Engine::Behaviour, T>)
-            return Engine::Owner(static_cast<const Engine::Behaviour*>(object));
-        else
-            return Engine::Owner();
-    }
-
     EventSignal& SignalOf(ClientEvent id);
     void Add(ClientEvent id, EventListener listener, Engine::ListenerKey key, Engine::Owner owner, bool moduleOwned);
     void Remove(ClientEvent id, Engine::ListenerKey key);

@@ -4,10 +4,9 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <type_traits>
 
 #include "client/ClientModule.h"
-#include "engine/core/Behaviour.h"
+#include "client/MemberListener.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 
@@ -32,13 +31,15 @@ public:
     // timer and run in the order added. A behaviour's action also ends with the behaviour.
     template <auto Method, class T>
     void AddInterval(double seconds, T* object) {
-        AddAction(seconds, [object] { (object->*Method)(); }, KeyOf<Method>(object), OwnerOf(object)).Release();
+        AddAction(seconds, [object] { (object->*Method)(); }, MemberListenerKey<Method>(object),
+                  MemberListenerOwner(object))
+            .Release();
     }
     // Removes the most recently added registration of that pair; a timer left without actions
     // goes with it.
     template <auto Method, class T>
     void RemoveInterval(double seconds, T* object) {
-        RemoveAction(seconds, KeyOf<Method>(object));
+        RemoveAction(seconds, MemberListenerKey<Method>(object));
     }
     // An action that lives as long as its token and its owner.
     [[nodiscard]] Engine::Subscription AddInterval(double seconds, std::function<void()> action,
@@ -80,23 +81,6 @@ private:
         double lastFire = 0;
         Engine::Signal<> action;
     };
-
-    template <auto Method>
-    static inline const char methodTag = 0;
-
-    template <auto Method, class T>
-    static Engine::ListenerKey KeyOf(T* object) {
-        const void* self = object;
-        if constexpr (std::is_polymorphic_v<T>) self = dynamic_cast<const void*>(object);
-        return Engine::ListenerKey{self, reinterpret_cast<std::uintptr_t>(&methodTag<Method>)};
-    }
-    template <class T>
-    static Engine::Owner OwnerOf(T* object) {
-        if constexpr (std::is_base_of_v<Engine::Behaviour, T>)
-            return Engine::Owner(static_cast<const Engine::Behaviour*>(object));
-        else
-            return Engine::Owner();
-    }
 
     Engine::Subscription AddAction(double seconds, std::function<void()> action, Engine::ListenerKey key,
                                    Engine::Owner owner);
