@@ -265,34 +265,24 @@ JObjectPtr JObject::AsObject() const { return std::static_pointer_cast<JObject>(
 JObjectPtr JObject::GetObject() const { return AsObject(); }
 JObjectPtr JObject::OptObject(JObjectPtr) const { return AsObject(); }
 
-bool JObject::OptBool(std::string_view name, bool def) const {
+template <class T>
+T JObject::OptMember(std::string_view name, T (JToken::*read)(T) const, T def) const {
     const Slot* slot = SlotOf(name);
-    return slot ? slot->value->OptBool(def) : def;
+    return slot ? (*slot->value.*read)(std::move(def)) : def;
 }
 
-int32_t JObject::OptInt(std::string_view name, int32_t def) const {
-    const Slot* slot = SlotOf(name);
-    return slot ? slot->value->OptInt(def) : def;
-}
+bool JObject::OptBool(std::string_view name, bool def) const { return OptMember(name, &JToken::OptBool, def); }
 
-int64_t JObject::OptLong(std::string_view name, int64_t def) const {
-    const Slot* slot = SlotOf(name);
-    return slot ? slot->value->OptLong(def) : def;
-}
+int32_t JObject::OptInt(std::string_view name, int32_t def) const { return OptMember(name, &JToken::OptInt, def); }
 
-float JObject::OptFloat(std::string_view name, float def) const {
-    const Slot* slot = SlotOf(name);
-    return slot ? slot->value->OptFloat(def) : def;
-}
+int64_t JObject::OptLong(std::string_view name, int64_t def) const { return OptMember(name, &JToken::OptLong, def); }
 
-double JObject::OptDouble(std::string_view name, double def) const {
-    const Slot* slot = SlotOf(name);
-    return slot ? slot->value->OptDouble(def) : def;
-}
+float JObject::OptFloat(std::string_view name, float def) const { return OptMember(name, &JToken::OptFloat, def); }
+
+double JObject::OptDouble(std::string_view name, double def) const { return OptMember(name, &JToken::OptDouble, def); }
 
 std::string JObject::OptString(std::string_view name, std::string def) const {
-    const Slot* slot = SlotOf(name);
-    return slot ? slot->value->OptString(std::move(def)) : def;
+    return OptMember(name, &JToken::OptString, std::move(def));
 }
 
 JObjectPtr JObject::OptObject(std::string_view name) const {

@@ -150,6 +150,9 @@ private:
     void BuildIndex(size_t tableSize);
     void MergeFrom(const JObject& other);
     const Slot* SlotOf(std::string_view name) const;
+    // The member's own read with def, or def itself when there is no such member.
+    template <class T>
+    T OptMember(std::string_view name, T (JToken::*read)(T) const, T def) const;
 
     std::vector<Slot, JTokenAllocator<Slot>> slots_;
     // Only objects that lose members or grow large need these, so most objects go without.
