@@ -11,6 +11,7 @@
 #include "client/ConfigManager.h"
 #include "client/EventManager.h"
 #include "client/GameUtil.h"
+#include "client/TextFormat.h"
 #include "engine/core/Log.h"
 #include "engine/ui/WindowManager.h"
 #include "foundation/json/JArray.h"
@@ -45,12 +46,6 @@ std::vector<std::string> Split(std::string_view text, char separator) {
         parts.emplace_back(text.substr(start, at - start));
         start = at + 1;
     }
-}
-
-std::string FloatText(float value) {
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, end);
 }
 
 int ClampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
@@ -113,8 +108,8 @@ void GameDataManager::InitInfo(const std::shared_ptr<JObject>& allModInfo, Done 
     CheckBoardSnapshot();
     CheckStepLog();
     if (LetterSizeInUse() != LetterSize)
-        Engine::Log::Warning("[ModGame] Letter size " + FloatText(LetterSize) + " is out of range; cards use " +
-                             FloatText(LetterSizeInUse()));
+        Engine::Log::Warning("[ModGame] Letter size " + TextFormat::ToText(LetterSize) + " is out of range; cards use " +
+                             TextFormat::ToText(LetterSizeInUse()));
     ClientModule::InitInfo(allModInfo, std::move(done));
 }
 
