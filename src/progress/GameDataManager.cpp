@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "client/Client.h"
@@ -221,15 +221,11 @@ void GameDataManager::AddPileRecord(std::shared_ptr<PileRecord> record) {
 }
 
 void GameDataManager::RepairBoardSnapshot() {
-    const std::string& deal = CurrentDeal();
-    if (deal.empty()) return;
+    if (CurrentDeal().empty()) return;
+    const std::optional<std::vector<Card>> deal = DeckParse::Parse(CurrentDeal());
+    if (!deal) return;
     std::vector<int> missing;
-    for (const std::string& entry : Split(deal, '*')) {
-        const std::string_view id = std::string_view(entry).substr(0, entry.find(':'));
-        int value = 0;
-        std::from_chars(id.data(), id.data() + id.size(), value);
-        missing.push_back(value);
-    }
+    for (const Card& card : *deal) missing.push_back(card.Id);
     for (const auto& pile : DataInMatch) {
         for (const StepRecord& card : pile->cards) {
             auto at = std::find(missing.begin(), missing.end(), card.id);

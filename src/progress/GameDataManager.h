@@ -118,7 +118,7 @@ public:
     void AddPileRecord(std::shared_ptr<PileRecord> record);
     bool HasBoardSnapshot() const { return !DataInMatch.empty(); }
     // Makes a saved snapshot whole against the current deal: cards it lost go to the stock, the
-    // top card of each column lies face up.
+    // top card of each column lies face up. Nothing changes without a deal that can be dealt.
     void RepairBoardSnapshot();
 
     // Counters.
