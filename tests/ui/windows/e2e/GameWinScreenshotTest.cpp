@@ -3,11 +3,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "client/GameUtil.h"
-#include "engine/core/Node.h"
+#include "TableShot.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlHost.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/WindowManager.h"
 #include "engine/ui/WindowRegistry.h"
 #include "progress/GameDataManager.h"
@@ -23,13 +21,8 @@ using namespace Engine;
 // software renderer while the stars are still flying; kept as build/docs/win-window.png.
 TEST(GameWinScreenshotTest, TheWinWindowOverTheTable) {
     SdlHost host;
-    SdlHost::Options options;
-    options.headless = true;
-    options.size = LaunchOptions::Size{1080, 1920};
-    options.frames = 52;
-    const fs::path file = fs::path(KL_BINARY_DIR) / "docs" / "win-window.png";
-    fs::remove(file);
-    options.screenshot = file;
+    const SdlHost::Options options = TableShotOptions("win-window.png", 1080, 1920, 52);
+    const fs::path file = *options.screenshot;
     ASSERT_TRUE(host.Start(options));
 
     GameDataManager game;
@@ -39,12 +32,7 @@ TEST(GameWinScreenshotTest, TheWinWindowOverTheTable) {
     bool shown = false;
     {
         World world;
-        world.Assets().SetRootFolder(fs::path(KL_BINARY_DIR) / "assets");
-        host.Attach(world);
-        Node& table = world.CreateNode("Table");
-        table.SetAnchors({0, 0}, {1, 1});
-        table.SetSizeDelta({0, 0});
-        table.Add<Image>()->SetSprite(GameUtil::LoadSprite("Image/Backdrop/backdrop_green"));
+        AttachTable(host, world);
 
         WindowRegistry registry;
         registry.Register<Window_GameWin>(WindowId(WindowEnum::GameWin), Window_GameWin::Path);

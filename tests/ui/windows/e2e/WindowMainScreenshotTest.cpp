@@ -4,15 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "TableShot.h"
 #include "client/Client.h"
 #include "client/ConfigManager.h"
 #include "client/EventManager.h"
-#include "client/GameUtil.h"
 #include "client/ItemData.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlHost.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/WindowManager.h"
 #include "engine/ui/WindowRegistry.h"
 #include "progress/GameDataManager.h"
@@ -36,13 +35,8 @@ struct Shot {
 // software renderer after its motions have settled; kept under build/docs.
 void Draw(const Shot& shot) {
     SdlHost host;
-    SdlHost::Options options;
-    options.headless = true;
-    options.size = LaunchOptions::Size{shot.width, shot.height};
-    options.frames = 40;
-    const fs::path file = fs::path(KL_BINARY_DIR) / "docs" / shot.file;
-    fs::remove(file);
-    options.screenshot = file;
+    const SdlHost::Options options = TableShotOptions(shot.file, shot.width, shot.height, 40);
+    const fs::path file = *options.screenshot;
     ASSERT_TRUE(host.Start(options));
 
     HudActions::Current() = HudActions::Defaults();
@@ -58,12 +52,7 @@ void Draw(const Shot& shot) {
     bool shown = false;
     {
         World world;
-        world.Assets().SetRootFolder(fs::path(KL_BINARY_DIR) / "assets");
-        host.Attach(world);
-        Node& table = world.CreateNode("Table");
-        table.SetAnchors({0, 0}, {1, 1});
-        table.SetSizeDelta({0, 0});
-        table.Add<Image>()->SetSprite(GameUtil::LoadSprite("Image/Backdrop/backdrop_green"));
+        AttachTable(host, world);
 
         Client* client = world.CreateNode("Client").Add<Client>();
         client->SetModuleFactory([](Client& c) {
