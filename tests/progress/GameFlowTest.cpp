@@ -1,38 +1,25 @@
+#include "ItemTestClient.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-#include "app/ClientModules.h"
-#include "app/SdkSetup.h"
 #include "client/Client.h"
 #include "client/ClientEvent.h"
 #include "client/EventManager.h"
 #include "client/GameUtil.h"
 #include "engine/core/Log.h"
-#include "engine/core/Node.h"
-#include "engine/core/StoredSettings.h"
-#include "engine/core/TestClock.h"
-#include "engine/core/World.h"
-#include "engine/ui/UiAssets.h"
 #include "engine/ui/Window.h"
 #include "engine/ui/WindowManager.h"
 #include "engine/ui/WindowRegistry.h"
-#include "foundation/json/JArray.h"
 #include "foundation/json/JObject.h"
-#include "foundation/security/AESKey.h"
-#include "foundation/util/WallClock.h"
-#include "platform/standin/StandinSdk.h"
-#include "platform/standin/StandinTrace.h"
 #include "progress/DailyChallengeManager.h"
 #include "progress/GameDataManager.h"
 #include "progress/ITableControl.h"
@@ -40,14 +27,8 @@
 #include "progress/Msg_Window_GameWin.h"
 #include "progress/PlayerManager.h"
 #include "progress/TaskManager.h"
-#include "MemoryArchive.h"
-
-namespace fs = std::filesystem;
 
 namespace {
-
-template <class M>
-using FlowModule = MemoryArchiveModule<M>;
 
 // The table as the flow sees it: it notes what it was asked and is made ready by the test.
 // Dealing chooses the deal as the real table does and tells the game module it dealt.
@@ -95,63 +76,22 @@ public:
     int opens = 0;
 };
 
-// A whole client with every module over the shipped tables and configuration, the stand-in
-// SDK with its trace in memory, the saved document in memory, a fake table and input block.
-class FlowClient {
+// A whole client with every module over the shipped tables and configuration (the stand-in
+// SDK with its trace in memory, the saved document in memory), a fake table and input block.
+class FlowClient : public ItemTestClient {
 public:
-    static constexpr int64_t StartUnix = 1718000000;  // 2024-06-10 06:13:20 UTC
-
-    explicit FlowClient(std::string saved = "", bool withWindows = false) : saved_(std::move(saved)) {
-        logWasEnabled_ = Engine::Log::IsEnabled();
-        WallClock::Set(StartUnix);
-        MemoryArchive::Text = &saved_;
-        MemoryArchive::Writes = &writes;
-        static int count = 0;
-        dataFolder_ = fs::temp_directory_path() /
-                      ("kl_flow_" + std::to_string(::getpid()) + "_" + std::to_string(count++));
-        fs::remove_all(dataFolder_);
-        fs::create_directories(dataFolder_);
-        Engine::StoredSettings::Setup(dataFolder_);
-        AESKey::Setup(fs::path(KL_SOURCE_DIR) / "assets", dataFolder_);
-        world_ = std::make_unique<Engine::World>();
-        world_->Assets().SetRootFolder(fs::path(KL_SOURCE_DIR) / "assets");
-        Engine::UiAssets::RegisterHeadless(world_->Assets());
-        clock_ = std::make_unique<Engine::TestClock>(*world_);
+    explicit FlowClient(std::string saved = "", bool withWindows = false)
+        : ItemTestClient(std::move(saved), Tables::Shipped) {
         if (withWindows) {
             Engine::WindowRegistry registry;
             for (int id : {GameDataManager::GameWinWindowId, GameDataManager::GuideWindowId})
                 registry.Register<OpenedWindow>(id, "Windows/Component_Block");
-            windows_ = std::make_unique<Engine::WindowManager>(*world_, std::move(registry));
+            windows_ = std::make_unique<Engine::WindowManager>(world(), std::move(registry));
         }
-        SdkSetup::Options options;
-        options.dataFolder = dataFolder_;
-        sdk_ = SdkSetup::Start(*world_, options);
-        client_ = world_->CreateNode("Client").Add<Client>();
-        client_->SetDataFolder(dataFolder_);
-        client_->SetDataBasePath(fs::path(KL_BINARY_DIR) / "assets" / "data" / "GameData.db");
-        client_->SetModuleFactory(&ClientModules::CreateAs<FlowModule>);
-    }
-
-    ~FlowClient() {
-        windows_.reset();
-        world_.reset();
-        sdk_.reset();
-        Engine::StoredSettings::Setup({});
-        std::error_code ec;
-        fs::remove_all(dataFolder_, ec);
-        MemoryArchive::Text = nullptr;
-        MemoryArchive::Writes = nullptr;
-        WallClock::UseSystemClock();
-        Engine::Log::SetEnabled(logWasEnabled_);
     }
 
     bool StartUp() {
-        client_->PreLoad();
-        clock_->Step(30);
-        int done = 0;
-        client_->InitStart([&done] { ++done; }, nullptr);
-        for (int i = 0; i < 1200 && done == 0; ++i) clock_->Step();
-        if (done == 0) return false;
+        if (!ItemTestClient::StartUp()) return false;
         Game().SetTable(&table);
         Game().SetInputBlock([this](bool shown, float limit) {
             blocks.push_back(shown ? "show " + std::to_string(static_cast<int>(limit)) : "hide");
@@ -159,36 +99,17 @@ public:
         return true;
     }
 
-    Client& client() { return *client_; }
-    GameDataManager& Game() { return *client_->Game; }
-    LevelManager& Level() { return *client_->Level; }
-    DailyChallengeManager& Daily() { return *client_->DailyChallenge; }
+    GameDataManager& Game() { return *client().Game; }
+    LevelManager& Level() { return *client().Level; }
+    DailyChallengeManager& Daily() { return *client().DailyChallenge; }
     Engine::WindowManager& Windows() { return *windows_; }
 
     // The module's object as the archive is next handed it after `before` writes, at once or
     // after the write throttle.
     JObjectPtr SavedGameAfter(int before) {
-        for (int i = 0; i < 240 && writes == before; ++i) clock_->Step();
+        for (int i = 0; i < 240 && writes == before; ++i) clock().Step();
         EXPECT_GT(writes, before) << "nothing was written";
-        return JObject::OptParse(saved_)->OptObject("ModGame");
-    }
-    const std::string& SavedText() const { return saved_; }
-
-    std::vector<JObjectPtr> Reports(const std::string& eventName) {
-        std::vector<JObjectPtr> reports;
-        for (const auto& text : sdk_->Standin().Trace().Lines()) {
-            auto line = JObject::OptParse(text);
-            if (line->OptString("call", "") != "reportEvent") continue;
-            auto args = line->OptArray("args");
-            if (args->Count() == 2 && args->At(0)->OptString() == eventName) reports.push_back(args->At(1)->OptObject());
-        }
-        return reports;
-    }
-    size_t Calls(const std::string& method) {
-        size_t n = 0;
-        for (const auto& text : sdk_->Standin().Trace().Lines())
-            if (JObject::OptParse(text)->OptString("call", "") == method) ++n;
-        return n;
+        return SavedModule("ModGame");
     }
 
     // Every dispatch of the event, with its arguments.
@@ -196,7 +117,7 @@ public:
         auto& heard = heard_[static_cast<int>(id)];
         if (!listening_[static_cast<int>(id)]) {
             listening_[static_cast<int>(id)] = true;
-            subscriptions_.push_back(client_->Event->Subscribe(
+            subscriptions_.push_back(client().Event->Subscribe(
                 id, [&heard](ClientEvent, const EventArgs& args) { heard.push_back(args); }));
         }
         return heard;
@@ -204,17 +125,9 @@ public:
 
     FakeTable table;
     std::vector<std::string> blocks;
-    int writes = 0;
 
 private:
-    fs::path dataFolder_;
-    std::unique_ptr<Engine::World> world_;
-    std::unique_ptr<Engine::TestClock> clock_;
     std::unique_ptr<Engine::WindowManager> windows_;
-    std::unique_ptr<SdkSetup> sdk_;
-    Client* client_ = nullptr;
-    std::string saved_;
-    bool logWasEnabled_ = true;
     std::map<int, std::vector<EventArgs>> heard_;
     std::map<int, bool> listening_;
     std::vector<Engine::Subscription> subscriptions_;
@@ -571,7 +484,7 @@ TEST(GameFlowTest, ADealCountsOnePlayHoweverOftenItIsOpenedWithoutAMove) {
         game.OnDealt();
         EXPECT_EQ(game.GetTotalPlayCount(), 1);
         flow.client().SaveAllInfo();
-        saved = flow.SavedText();
+        saved = flow.Saved();
     }
     for (int run = 0; run < 2; ++run) {
         // Reopened without a move: no saved board, so the table deals the same deal again.
@@ -584,7 +497,7 @@ TEST(GameFlowTest, ADealCountsOnePlayHoweverOftenItIsOpenedWithoutAMove) {
         EXPECT_EQ(game.CurrentDeal(), FirstDeal);
         EXPECT_EQ(game.GetTotalPlayCount(), 1);
         flow.client().SaveAllInfo();
-        saved = flow.SavedText();
+        saved = flow.Saved();
     }
     FlowClient flow(saved);
     ASSERT_TRUE(flow.StartUp());

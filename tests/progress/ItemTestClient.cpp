@@ -58,20 +58,31 @@ ItemFixtures::~ItemFixtures() {
     if (!root.empty()) fs::remove_all(root, ec);
 }
 
-ItemTestClient::ItemTestClient(std::string saved) : saved_(std::move(saved)) {
-    const ItemFixtures& fixtures = ItemFixtures::Get();
+ItemTestClient::ItemTestClient(std::string saved, Tables tables) : saved_(std::move(saved)) {
     logWasEnabled_ = Engine::Log::IsEnabled();
     WallClock::Set(StartUnix);
     MemoryArchive::Text = &saved_;
     MemoryArchive::Writes = &writes;
     static int count = 0;
-    dataFolder_ = fixtures.assets.parent_path() / ("data_" + std::to_string(count++));
+    fs::path assets;
+    fs::path dataBase;
+    if (tables == Tables::Fixtures) {
+        const ItemFixtures& fixtures = ItemFixtures::Get();
+        assets = fixtures.assets;
+        dataBase = fixtures.dataBase;
+        dataFolder_ = fixtures.root / ("data_" + std::to_string(count++));
+    } else {
+        assets = fs::path(KL_SOURCE_DIR) / "assets";
+        dataBase = fs::path(KL_BINARY_DIR) / "assets" / "data" / "GameData.db";
+        dataFolder_ = fs::temp_directory_path() /
+                      ("kl_flow_" + std::to_string(::getpid()) + "_" + std::to_string(count++));
+    }
     fs::remove_all(dataFolder_);
     fs::create_directories(dataFolder_);
     Engine::StoredSettings::Setup(dataFolder_);
     AESKey::Setup(fs::path(KL_SOURCE_DIR) / "assets", dataFolder_);
     world_ = std::make_unique<Engine::World>();
-    world_->Assets().SetRootFolder(fixtures.assets);
+    world_->Assets().SetRootFolder(assets);
     Engine::UiAssets::RegisterHeadless(world_->Assets());
     clock_ = std::make_unique<Engine::TestClock>(*world_);
     SdkSetup::Options options;
@@ -79,7 +90,7 @@ ItemTestClient::ItemTestClient(std::string saved) : saved_(std::move(saved)) {
     sdk_ = SdkSetup::Start(*world_, options);
     client_ = world_->CreateNode("Client").Add<Client>();
     client_->SetDataFolder(dataFolder_);
-    client_->SetDataBasePath(fixtures.dataBase);
+    client_->SetDataBasePath(dataBase);
     client_->SetModuleFactory(&ClientModules::CreateAs<ItemTestModule>);
 }
 
@@ -127,4 +138,11 @@ std::vector<JTokenPtr> ItemTestClient::UserProperties(const std::string& key) {
     for (const auto& report : Reports("UserProperty"))
         if (report->Contains(key)) values.push_back(report->At(key));
     return values;
+}
+
+size_t ItemTestClient::Calls(const std::string& method) {
+    size_t n = 0;
+    for (const auto& text : sdk_->Standin().Trace().Lines())
+        if (JObject::OptParse(text)->OptString("call", "") == method) ++n;
+    return n;
 }

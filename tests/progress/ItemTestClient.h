@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,15 +29,19 @@ public:
     std::filesystem::path assets;
 };
 
-// A world with a client and all of the game's modules over the fixture tables, the stand-in SDK
-// with its trace in memory, an archive kept in memory, and a set wall clock. Restarting is
-// making a new one over the saved text.
+// A world with a client and all of the game's modules over the fixture tables (or the shipped
+// ones), the stand-in SDK with its trace in memory, an archive kept in memory, and a set wall
+// clock. Restarting is making a new one over the saved text.
 class ItemTestClient {
 public:
     static constexpr int64_t StartUnix = 1718000000;  // 2024-06-10 06:13:20 UTC
 
+    // Fixtures: the item fixtures' tables and assets; Shipped: the game's own configuration
+    // and the built tables.
+    enum class Tables { Fixtures, Shipped };
+
     // saved: the archive's main copy at start ("" for a first run).
-    explicit ItemTestClient(std::string saved = "");
+    explicit ItemTestClient(std::string saved = "", Tables tables = Tables::Fixtures);
     ~ItemTestClient();
 
     bool StartUp(int maxFrames = 1200);
@@ -56,6 +61,8 @@ public:
     std::vector<JObjectPtr> Reports(const std::string& eventName);
     // The values of one user property, in order.
     std::vector<JTokenPtr> UserProperties(const std::string& key);
+    // How often the SDK method was called.
+    size_t Calls(const std::string& method);
 
 private:
     std::filesystem::path dataFolder_;
