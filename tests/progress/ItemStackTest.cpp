@@ -119,20 +119,23 @@ TEST(ItemStack, AMissingRowIsLoggedAndLeavesNoData) {
     EXPECT_TRUE(log.Contains("Item Data is not Exist!"));
 }
 
-TEST(ItemStack, AShortGoodsPairIsLogged) {
-    Engine::LogCapture log;
-    auto pair = JArray::Parse("[1001]");
-    ItemStack stack(*pair);
-    EXPECT_EQ(stack.Data(), nullptr);
-    EXPECT_TRUE(log.Contains("Item Info Error: [1001]"));
-}
-
-TEST(ItemStack, AGoodsPairWithoutARowIsLogged) {
-    Engine::LogCapture log;
-    auto pair = JArray::Parse("[\"x\",2]");
-    ItemStack stack(*pair);
-    EXPECT_EQ(stack.Data(), nullptr);
-    EXPECT_TRUE(log.Contains("Item Data is not Exist! ItemEnum: x"));
+TEST(ItemStack, ABadGoodsPairIsLoggedAndLeavesNoData) {
+    struct Case {
+        const char* pair;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"[1001]", "Item Info Error: [1001]"},
+        {"[\"x\",2]", "Item Data is not Exist! ItemEnum: x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pair);
+        Engine::LogCapture log;
+        auto pair = JArray::Parse(c.pair);
+        ItemStack stack(*pair);
+        EXPECT_EQ(stack.Data(), nullptr);
+        EXPECT_TRUE(log.Contains(c.logged));
+    }
 }
 
 TEST(ItemStack, AnEmptyStackIsNeverSelected) {
