@@ -712,18 +712,9 @@ void GameManager::OnCardDragEnd(CardItem&) {
     bool moved = false;
     if (inPlace) {
         for (int id : candidates) {
-            CardItem* target = FindCardView(id);
-            if (!target || !game_->CanMove(card->Id(), id)) continue;
-            const int parentId = parent->Id();
-            const bool parentOpen = parent->IsOppened();
-            GameDataManager* data = Data();
-            if (data) data->AddStep(card->Id(), id, parentId, parentOpen);
+            if (!FindCardView(id) || !game_->CanMove(card->Id(), id)) continue;
             SetSpeed(MoveSpeedType::Move);
-            CommandPtr command = commandFactory_->ScoredMove(card->Id(), id, parentId, parentOpen, true);
-            const int weight = MoveWeight(*card, *target);
-            Execute(std::move(command), true);
-            if (data) data->OnMove(weight);
-            SaveBoardSnapshot();
+            RecordMove(*card, id);
             TryAutoCollect(id);
             moved = true;
             break;
@@ -810,21 +801,6 @@ bool GameManager::TryAutoCollect(int targetId) {
     return true;
 }
 
-void GameManager::MoveUpFromWhereItLies(CardItem& card, int targetId, bool animate) {
-    CardItem* target = FindCardView(targetId);
-    const CardItem* parent = card.parentCard();
-    if (!target || !parent || !commandFactory_) return;
-    const int parentId = parent->Id();
-    const bool parentOpen = parent->IsOppened();
-    CommandPtr command = commandFactory_->ScoredMove(card.Id(), targetId, parentId, parentOpen, animate);
-    GameDataManager* data = Data();
-    if (data) data->AddStep(card.Id(), targetId, parentId, parentOpen);
-    const int weight = MoveWeight(card, *target);
-    Execute(std::move(command), true);
-    if (data) data->OnMove(weight);
-    SaveBoardSnapshot();
-}
-
 Engine::Routine GameManager::AutoCollectRoutine() {
     // The block and the flag come down however the run ends, a table reset included.
     struct End {
@@ -849,7 +825,7 @@ Engine::Routine GameManager::AutoCollectRoutine() {
             if (!card || !card->IsOppened() || card->HasChildCard()) continue;
             const CardItem* root = card->FirstCard();
             if (!root || !root->isTableu() || !CanGoToFoundation(*card)) continue;
-            MoveUpFromWhereItLies(*card, card->TargetID, true);
+            RecordMove(*card, card->TargetID);
             TableSound::Play(TableSound::CardTouch);
         }
         std::vector<CardItem*> next = TableauTopsToFoundation();

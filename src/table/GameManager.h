@@ -232,9 +232,10 @@ private:
     Engine::Routine AutoCompleteRoutine();
     Engine::Routine ShuffleRoutine();
     void WandFinish(Engine::Handle<CardItem> found, int targetId);
-    void MoveUpFromWhereItLies(CardItem& card, int targetId, bool animate);
 
     void NoteActivity();
+    // A move of the player's (a tap, a drop, an auto-collect): logged, scored, weighed on the
+    // stuck meter and saved, for one undo to take back.
     void RecordMove(CardItem& card, int targetId);
     int MoveWeight(const CardItem& card, const CardItem& target) const;
     void KeepModelInStep();
