@@ -19,7 +19,7 @@ float Tween::Progress(double loopTime, int loopIndex) const {
 }
 
 void Tween::Goto(double position, bool callbacks) {
-    if (killed || !link.Alive()) return;
+    if (killed || !LinksAlive()) return;
     const double total = TotalDuration();
     position = std::max(0.0, position);
     if (total >= 0) position = std::min(position, total);

@@ -21,8 +21,9 @@ enum class LoopType {
 // TweenManager; held from outside through a TweenHandle.
 //
 // A tween is linked to its owner (the node it moves, or the node or behaviour given) and ends
-// silently, without callbacks, when the owner ends. A tween's start value is read when its delay
-// is over (inside a sequence: when the sequence reaches it).
+// silently, without callbacks, when the owner ends, or when the one further owner it may be
+// linked to ends. A tween's start value is read when its delay is over (inside a sequence:
+// when the sequence reaches it).
 class Tween {
 public:
     virtual ~Tween() = default;
@@ -36,6 +37,9 @@ public:
     ClockKind clock = ClockKind::Game;
     bool relative = false;  // the end value is an offset from the start value
     Owner link;
+    // The further owner SetLink adds. It never replaces `link`: a node tween's setter holds its
+    // node, so the node's end must still end the tween.
+    Owner alsoLink;
     const void* target = nullptr;
     std::function<void()> onComplete;
 
@@ -50,7 +54,9 @@ public:
     // Delay plus every loop; negative for endless loops.
     double TotalDuration() const;
     double Position() const { return position_; }
-    bool Alive() const { return !killed && link.Alive(); }
+    bool LinksAlive() const { return link.Alive() && alsoLink.Alive(); }
+    bool LinkedWithin(const Node& root) const { return link.IsWithin(root) || alsoLink.IsWithin(root); }
+    bool Alive() const { return !killed && LinksAlive(); }
 
     // Puts the timeline at `position` seconds from its start (clamped to its span) and applies
     // the value there. Crossing the end calls onComplete when `callbacks` is set.

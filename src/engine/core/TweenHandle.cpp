@@ -50,7 +50,7 @@ TweenHandle& TweenHandle::SetTarget(const void* target) {
 }
 
 TweenHandle& TweenHandle::SetLink(Owner owner) {
-    if (auto t = Live(tween_)) t->link = std::move(owner);
+    if (auto t = Live(tween_)) t->alsoLink = std::move(owner);
     return *this;
 }
 
@@ -62,7 +62,7 @@ TweenHandle& TweenHandle::OnComplete(std::function<void()> action) {
 void TweenHandle::Kill(bool complete) {
     auto t = Live(tween_);
     if (!t) return;
-    if (complete && !t->nested && t->link.Alive()) {
+    if (complete && !t->nested && t->LinksAlive()) {
         const double total = t->TotalDuration();
         // An endless tween completes the loop it is in.
         const double end = total >= 0 ? total
@@ -83,12 +83,12 @@ void TweenHandle::Play() {
 
 bool TweenHandle::IsActive() const {
     auto t = Live(tween_);
-    return t && t->link.Alive() && !t->atEnd;
+    return t && t->LinksAlive() && !t->atEnd;
 }
 
 bool TweenHandle::IsPlaying() const {
     auto t = Live(tween_);
-    return t && t->link.Alive() && !t->atEnd && !t->paused;
+    return t && t->LinksAlive() && !t->atEnd && !t->paused;
 }
 
 double TweenHandle::Elapsed() const {

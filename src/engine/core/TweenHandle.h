@@ -27,7 +27,7 @@ public:
     TweenHandle& SetRelative(bool relative = true);
     // The key KillTarget finds the tween by (its owner by default).
     TweenHandle& SetTarget(const void* target);
-    // Also ends the tween, silently, when this owner ends.
+    // Also ends the tween, silently, when this owner ends; its own owner still ends it too.
     TweenHandle& SetLink(Owner owner);
     TweenHandle& OnComplete(std::function<void()> action);
 

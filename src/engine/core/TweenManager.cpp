@@ -39,7 +39,7 @@ size_t TweenManager::KillWithin(const Node& root) {
     size_t n = 0;
     for (const auto& t : tweens_) {
         if (t->killed || t->nested) continue;
-        if (t->link.IsWithin(root)) {
+        if (t->LinkedWithin(root)) {
             t->killed = true;
             ++n;
         }
@@ -53,13 +53,13 @@ void TweenManager::KillAll() {
 
 bool TweenManager::IsTweening(const void* target) const {
     return std::any_of(tweens_.begin(), tweens_.end(), [&](const std::shared_ptr<Tween>& t) {
-        return !t->killed && !t->nested && t->target == target && t->link.Alive();
+        return !t->killed && !t->nested && t->target == target && t->LinksAlive();
     });
 }
 
 size_t TweenManager::ActiveCount() const {
     return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<Tween>& t) {
-        return !t->killed && !t->nested && t->link.Alive();
+        return !t->killed && !t->nested && t->LinksAlive();
     }));
 }
 
@@ -69,7 +69,7 @@ void TweenManager::Step() {
     for (size_t i = 0; i < count; ++i) {
         Tween* t = tweens_[i].get();
         if (t->killed || t->nested) continue;
-        if (!t->link.Alive()) {
+        if (!t->LinksAlive()) {
             t->killed = true;
             continue;
         }

@@ -276,3 +276,23 @@ TEST_F(TweenTest, AThrowingCompletionIsLoggedAndTheFrameGoesOn) {
     EXPECT_FLOAT_EQ(value, 1);
     EXPECT_EQ(later, 1);
 }
+
+TEST_F(TweenTest, ALinkedOwnerEndsTheTweenBesideItsOwnNode) {
+    Node& holder = world.CreateNode("Holder");
+    Node& card = world.CreateNode("Card");
+    int calls = 0;
+    TweenHandle byCard = Tweens::LocalMoveX(card, 100, 1).SetLink(holder).OnComplete([&] { ++calls; });
+    clock.Step();
+    card.Destroy();
+    EXPECT_FALSE(byCard.IsActive());
+    clock.Step(8);
+
+    TweenHandle byHolder = Tweens::LocalMoveX(node, 100, 1).SetLink(holder).OnComplete([&] { ++calls; });
+    clock.Step();
+    const float x = node.LocalPosition().x;
+    holder.Destroy();
+    EXPECT_FALSE(byHolder.IsActive());
+    clock.Step(8);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FLOAT_EQ(node.LocalPosition().x, x);
+}
