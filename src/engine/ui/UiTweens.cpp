@@ -1,6 +1,5 @@
 #include "engine/ui/UiTweens.h"
 
-#include "engine/core/Handle.h"
 #include "engine/core/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -10,58 +9,37 @@
 
 namespace Engine::UiTweens {
 
+// Each element owns its tween, and a tween never steps once its owner has ended, so the
+// getters and setters may hold the element itself.
+
 TweenHandle Colour(Graphic& graphic, Color to, double duration) {
-    Handle<Graphic> g(graphic);
-    return Tweens::Colour(Owner(graphic), [g] { return g ? g->GetColor() : Color{}; },
-                          [g](Color c) {
-                              if (g) g->SetColor(c);
-                          },
-                          to, duration);
+    Graphic* g = &graphic;
+    return Tweens::Colour(Owner(graphic), [g] { return g->GetColor(); }, [g](Color c) { g->SetColor(c); }, to, duration);
 }
 
 TweenHandle Fade(Graphic& graphic, float alpha, double duration) {
-    Handle<Graphic> g(graphic);
-    return Tweens::Alpha(Owner(graphic), [g] { return g ? g->GetColor() : Color{}; },
-                         [g](Color c) {
-                             if (g) g->SetColor(c);
-                         },
-                         alpha, duration);
+    Graphic* g = &graphic;
+    return Tweens::Alpha(Owner(graphic), [g] { return g->GetColor(); }, [g](Color c) { g->SetColor(c); }, alpha, duration);
 }
 
 TweenHandle GroupAlpha(CanvasGroup& group, float alpha, double duration) {
-    Handle<CanvasGroup> h(group);
-    return Tweens::Float(Owner(group), [h] { return h ? h->Alpha() : 0.0f; },
-                         [h](float a) {
-                             if (h) h->SetAlpha(a);
-                         },
-                         alpha, duration);
+    CanvasGroup* g = &group;
+    return Tweens::Float(Owner(group), [g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, alpha, duration);
 }
 
 TweenHandle FillAmount(Image& image, float to, double duration) {
-    Handle<Image> h(image);
-    return Tweens::Float(Owner(image), [h] { return h ? h->FillAmount() : 0.0f; },
-                         [h](float v) {
-                             if (h) h->SetFillAmount(v);
-                         },
-                         to, duration);
+    Image* i = &image;
+    return Tweens::Float(Owner(image), [i] { return i->FillAmount(); }, [i](float v) { i->SetFillAmount(v); }, to, duration);
 }
 
 TweenHandle SliderValue(Slider& slider, float to, double duration) {
-    Handle<Slider> h(slider);
-    return Tweens::Float(Owner(slider), [h] { return h ? h->Value() : 0.0f; },
-                         [h](float v) {
-                             if (h) h->SetValue(v);
-                         },
-                         to, duration);
+    Slider* s = &slider;
+    return Tweens::Float(Owner(slider), [s] { return s->Value(); }, [s](float v) { s->SetValue(v); }, to, duration);
 }
 
 TweenHandle Reveal(Text& text, std::string full, double duration, bool richText) {
-    Handle<Text> h(text);
-    return Tweens::Text(Owner(text),
-                        [h](const std::string& s) {
-                            if (h) h->SetText(s);
-                        },
-                        std::move(full), duration, richText);
+    Text* t = &text;
+    return Tweens::Text(Owner(text), [t](const std::string& s) { t->SetText(s); }, std::move(full), duration, richText);
 }
 
 }  // namespace Engine::UiTweens
