@@ -56,13 +56,7 @@ void RoutineRunner::Resume(const std::shared_ptr<RoutineHandle::State>& s) {
     s->resuming = false;
     auto& promise = s->coroutine.promise();
     if (promise.error) {
-        try {
-            std::rethrow_exception(promise.error);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("[Engine] routine step failed: ") + e.what());
-        } catch (...) {
-            Log::Error("[Engine] routine step failed: unknown exception");
-        }
+        Guard("routine step", [&] { std::rethrow_exception(promise.error); });
         s->DestroyCoroutine();
         return;
     }

@@ -112,7 +112,7 @@ TEST(Routine, AThrowingStepIsLoggedAndEndsOnlyThatRoutine) {
     RoutineHandle good = node.Add<Host>()->StartRoutine(Forever(ticks));
     LogCapture capture;
     clock.Step(2);
-    EXPECT_TRUE(capture.Contains("routine broke"));
+    EXPECT_TRUE(capture.Contains("[Engine] routine step failed: routine broke"));
     EXPECT_FALSE(bad.IsRunning());
     EXPECT_TRUE(good.IsRunning());
     EXPECT_EQ(ticks, 3);
