@@ -9,28 +9,26 @@ namespace Engine {
 
 namespace {
 
+bool TakesHit(const Node& node, Vec2 p) {
+    for (size_t i = 0; i < node.BehaviourCount(); ++i) {
+        Behaviour* b = node.BehaviourAt(i);
+        if (b && b->IsActiveAndEnabled() && b->IsHitTarget() && b->HitContains(p)) return true;
+    }
+    return false;
+}
+
 // Front to back: later roots and later children first, a node after its own children.
 Node* HitFront(Node& node, Vec2 p) {
     if (!node.ActiveInHierarchy()) return nullptr;
     for (size_t i = node.ChildCount(); i-- > 0;)
         if (Node* hit = HitFront(*node.Child(i), p)) return hit;
-    for (size_t i = 0; i < node.BehaviourCount(); ++i) {
-        Behaviour* b = node.BehaviourAt(i);
-        if (b && b->IsActiveAndEnabled() && b->IsHitTarget() && b->HitContains(p)) return &node;
-    }
-    return nullptr;
+    return TakesHit(node, p) ? &node : nullptr;
 }
 
 void HitAll(Node& node, Vec2 p, std::vector<Node*>& out) {
     if (!node.ActiveInHierarchy()) return;
     for (size_t i = node.ChildCount(); i-- > 0;) HitAll(*node.Child(i), p, out);
-    for (size_t i = 0; i < node.BehaviourCount(); ++i) {
-        Behaviour* b = node.BehaviourAt(i);
-        if (b && b->IsActiveAndEnabled() && b->IsHitTarget() && b->HitContains(p)) {
-            out.push_back(&node);
-            return;
-        }
-    }
+    if (TakesHit(node, p)) out.push_back(&node);
 }
 
 }  // namespace
@@ -118,7 +116,7 @@ PointerEvent PointerInput::Event(Node* hit) const {
 
 void PointerInput::Send(const Handle<Behaviour>& to, uint32_t kind) {
     Behaviour* b = to.Get();
-    if (!b || !b->IsActiveAndEnabled()) return;
+    if (!b || !(b->HandledPointerEvents() & kind) || !b->IsActiveAndEnabled()) return;
     const PointerEvent e = Event(currentHit_.Get());
     Guard("pointer handler", [&] { b->Deliver(kind, e); });
 }
@@ -128,8 +126,8 @@ void PointerInput::Hover(Node* hit) {
     if (next == hoverHandler_) return;
     Handle<Behaviour> previous = hoverHandler_;
     hoverHandler_ = next;
-    if (previous && (previous->HandledPointerEvents() & PointerExit)) Send(previous, PointerExit);
-    if (next && (next->HandledPointerEvents() & PointerEnter)) Send(next, PointerEnter);
+    Send(previous, PointerExit);
+    Send(next, PointerEnter);
 }
 
 void PointerInput::ResetGesture() {
@@ -157,28 +155,23 @@ void PointerInput::Down(Vec2 p) {
     if (!press) press = HandlerFor(hit, PointerClick);
     pressHandler_ = Handle<Behaviour>(press);
     dragHandler_ = Handle<Behaviour>(HandlerFor(hit, PointerDrag));
-    if (press && (press->HandledPointerEvents() & PointerDown)) Send(pressHandler_, PointerDown);
+    Send(pressHandler_, PointerDown);
 }
 
 void PointerInput::Move(Vec2 p) {
     previous_ = position_;
     position_ = p;
-    if (!pressed_) {
-        Node* hit = HitTest(p);
-        currentHit_ = NodeHandle(hit);
-        Hover(hit);
-        return;
-    }
     currentHit_ = NodeHandle(HitTest(p));
     Hover(currentHit_.Get());
+    if (!pressed_) return;
     if (!dragging_ && dragHandler_) {
         const Vec2 moved = p - pressPosition_;
         if (moved.Dot(moved) >= dragThreshold_ * dragThreshold_) {
             dragging_ = true;
             clickEligible_ = false;
-            if (dragHandler_->HandledPointerEvents() & PointerBeginDrag) Send(dragHandler_, PointerBeginDrag);
+            Send(dragHandler_, PointerBeginDrag);
             if (pressHandler_ && !(pressHandler_ == dragHandler_)) {
-                if (pressHandler_->HandledPointerEvents() & PointerUp) Send(pressHandler_, PointerUp);
+                Send(pressHandler_, PointerUp);
                 pressHandler_.Reset();
             }
         }
@@ -192,11 +185,10 @@ void PointerInput::Up(Vec2 p) {
     position_ = p;
     Node* hit = HitTest(p);
     currentHit_ = NodeHandle(hit);
-    if (pressHandler_ && (pressHandler_->HandledPointerEvents() & PointerUp)) Send(pressHandler_, PointerUp);
+    Send(pressHandler_, PointerUp);
     if (clickEligible_ && pressHandler_ && pressHandler_.Get() == HandlerFor(hit, PointerClick))
         Send(pressHandler_, PointerClick);
-    if (dragging_ && dragHandler_ && (dragHandler_->HandledPointerEvents() & PointerEndDrag))
-        Send(dragHandler_, PointerEndDrag);
+    if (dragging_) Send(dragHandler_, PointerEndDrag);
     ResetGesture();
     Hover(hit);
 }
@@ -211,9 +203,8 @@ void PointerInput::SetEnabled(bool enabled) {
         Handle<Behaviour> drag = dragHandler_;
         const bool wasDragging = dragging_;
         ResetGesture();
-        if (press && (press->HandledPointerEvents() & PointerCancel)) Send(press, PointerCancel);
-        if (wasDragging && drag && !(drag == press) && (drag->HandledPointerEvents() & PointerCancel))
-            Send(drag, PointerCancel);
+        Send(press, PointerCancel);
+        if (wasDragging && !(drag == press)) Send(drag, PointerCancel);
     }
 }
 
