@@ -23,47 +23,45 @@ size_t TagEnd(std::string_view text, size_t i) {
     return close + 1;
 }
 
+// The piece of text at i: a whole markup tag with rich text, else one whole character.
+struct Piece {
+    size_t size;
+    bool tag;
+};
+
+Piece PieceAt(std::string_view text, size_t i, bool richText) {
+    if (richText && text[i] == '<') {
+        const size_t end = TagEnd(text, i);
+        if (end != std::string_view::npos) return {end - i, true};
+    }
+    return {std::min(CharLength(static_cast<unsigned char>(text[i])), text.size() - i), false};
+}
+
 }  // namespace
 
 std::string RevealText(std::string_view text, size_t shown, bool richText) {
     std::string out;
     size_t count = 0;
-    size_t i = 0;
-    while (i < text.size()) {
-        if (richText && text[i] == '<') {
-            const size_t end = TagEnd(text, i);
-            if (end != std::string_view::npos) {
-                out.append(text.substr(i, end - i));
-                i = end;
-                continue;
-            }
+    for (size_t i = 0; i < text.size();) {
+        const Piece piece = PieceAt(text, i, richText);
+        // Hidden text keeps its closing tags, so the markup stays balanced.
+        if (piece.tag) {
+            out.append(text.substr(i, piece.size));
+        } else if (count < shown) {
+            out.append(text.substr(i, piece.size));
+            ++count;
         }
-        if (count == shown) {
-            // Hidden text keeps its closing tags, so the markup stays balanced.
-            i += std::min(CharLength(static_cast<unsigned char>(text[i])), text.size() - i);
-            continue;
-        }
-        const size_t n = std::min(CharLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        out.append(text.substr(i, n));
-        i += n;
-        ++count;
+        i += piece.size;
     }
     return out;
 }
 
 size_t RevealLength(std::string_view text, bool richText) {
     size_t count = 0;
-    size_t i = 0;
-    while (i < text.size()) {
-        if (richText && text[i] == '<') {
-            const size_t end = TagEnd(text, i);
-            if (end != std::string_view::npos) {
-                i = end;
-                continue;
-            }
-        }
-        i += std::min(CharLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        ++count;
+    for (size_t i = 0; i < text.size();) {
+        const Piece piece = PieceAt(text, i, richText);
+        if (!piece.tag) ++count;
+        i += piece.size;
     }
     return count;
 }
