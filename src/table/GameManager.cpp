@@ -887,15 +887,7 @@ Engine::Routine GameManager::AutoCompleteRoutine() {
             co_await Engine::WaitSeconds(0.05);
             CardItem* card = handle.Get();
             if (!card || !CanGoToFoundation(*card)) continue;
-            if (CardItem* above = card->childCard()) {
-                if (CardItem* under = card->parentCard())
-                    Execute(commandFactory_->PlainMove(above->Id(), under->Id(), card->Id(), false), true);
-            }
-            if (!card->IsOppened()) Execute(commandFactory_->TurnCardCommand(card->Id()), true);
-            const CardItem* under = card->parentCard();
-            Execute(commandFactory_->MoveToFoundation(card->Id(), card->TargetID,
-                                                      under ? under->Id() : BoardState::NoId, true),
-                    true);
+            FetchToFoundation(*card, card->TargetID);
             TableSound::Play(TableSound::CardTouch);
         }
         std::vector<CardItem*> next = AutoCompleteCandidates();
@@ -912,6 +904,17 @@ Engine::Routine GameManager::AutoCompleteRoutine() {
         autoCompleteOfferPending_ = true;
         hintAllowed_ = true;
     }
+}
+
+void GameManager::FetchToFoundation(CardItem& card, int targetId) {
+    if (CardItem* above = card.childCard()) {
+        if (CardItem* under = card.parentCard())
+            Execute(commandFactory_->PlainMove(above->Id(), under->Id(), card.Id(), false), true);
+    }
+    if (!card.IsOppened()) Execute(commandFactory_->TurnCardCommand(card.Id()), true);
+    const CardItem* under = card.parentCard();
+    Execute(commandFactory_->MoveToFoundation(card.Id(), targetId, under ? under->Id() : BoardState::NoId, true),
+            true);
 }
 
 bool GameManager::MagicGame() {
@@ -977,15 +980,8 @@ void GameManager::WandFinish(Engine::Handle<CardItem> found, int targetId) {
         InputBlocker::Hide();
         return;
     }
-    if (CardItem* above = card->childCard()) {
-        if (CardItem* under = card->parentCard())
-            Execute(commandFactory_->PlainMove(above->Id(), under->Id(), card->Id(), false), true);
-    }
-    if (!card->IsOppened()) Execute(commandFactory_->TurnCardCommand(card->Id()), true);
     SetSpeed(MoveSpeedType::Move);
-    const CardItem* under = card->parentCard();
-    Execute(commandFactory_->MoveToFoundation(card->Id(), targetId, under ? under->Id() : BoardState::NoId, true),
-            true);
+    FetchToFoundation(*card, targetId);
     history_.Clear();
     SaveBoardSnapshot();
     // An auto-collect that follows keeps the block up until it ends and lifts it then.

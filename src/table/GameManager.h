@@ -232,6 +232,9 @@ private:
     Engine::Routine AutoCompleteRoutine();
     Engine::Routine ShuffleRoutine();
     void WandFinish(Engine::Handle<CardItem> found, int targetId);
+    // Auto-complete's and the wand's way up, wherever the card lies: the cards on it drop onto
+    // the card under it and a face-down card turns on the way, each step a command of its own.
+    void FetchToFoundation(CardItem& card, int targetId);
 
     void NoteActivity();
     // A move of the player's (a tap, a drop, an auto-collect): logged, scored, weighed on the
