@@ -1,9 +1,8 @@
 #include "engine/core/AssetStore.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "foundation/json/JToken.h"
 
@@ -70,12 +69,9 @@ std::optional<std::string> AssetStore::TryLoadText(std::string_view path) {
         if (auto* s = std::any_cast<std::shared_ptr<const std::string>>(&it->second)) return **s;
     auto file = ResolveWith(path, textExtensions_);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    auto shared = std::make_shared<const std::string>(text.str());
+    auto text = AtomicFile::ReadAllText(*file);
+    if (!text) return std::nullopt;
+    auto shared = std::make_shared<const std::string>(std::move(*text));
     cache_[key] = shared;
     return *shared;
 }

@@ -1,9 +1,7 @@
 #include "engine/ui/LayoutTemplate.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/AssetStore.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -166,12 +164,10 @@ TemplateRef LayoutTemplate::Parse(std::string name, std::string_view jsonText) {
 
 void LayoutTemplate::RegisterLoader(AssetStore& store) {
     store.RegisterLoader<Template>(Template::AssetKind, {".json"}, [](const std::filesystem::path& file) -> std::shared_ptr<Template> {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return nullptr;
-        std::ostringstream text;
-        text << in.rdbuf();
+        auto text = AtomicFile::ReadAllText(file);
+        if (!text) return nullptr;
         try {
-            return std::const_pointer_cast<Template>(Parse(file.stem().string(), text.str()));
+            return std::const_pointer_cast<Template>(Parse(file.stem().string(), *text));
         } catch (const LayoutError& e) {
             Log::Error(std::string("[UI] Layout ") + e.what());
             return nullptr;

@@ -1,8 +1,6 @@
 #include "engine/ui/SpriteAtlas.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "foundation/json/Json.h"
 
@@ -22,14 +20,12 @@ bool IntMember(const JObject& o, std::string_view key, int& out) {
 }  // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& indexFile, const TextureLoader& loadTexture) {
-    std::ifstream in(indexFile, std::ios::binary);
-    if (!in) {
+    auto text = AtomicFile::ReadAllText(indexFile);
+    if (!text) {
         Log::Error("[UI] Atlas index cannot be read: " + indexFile.string());
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromIndex(indexFile.stem().string(), text.str(), indexFile.parent_path(), loadTexture);
+    return FromIndex(indexFile.stem().string(), *text, indexFile.parent_path(), loadTexture);
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::FromIndex(std::string name, std::string_view indexText,
