@@ -56,29 +56,25 @@ NodeSpec ReadNode(const JObject& o, const std::string& where, bool isRoot) {
     s.include = r.String("include", "");
     if (s.name.empty() && !isRoot && s.include.empty()) r.Fail("name", "is needed on every child");
     if (s.name.find('/') != std::string::npos) r.Fail("name", "cannot hold \"/\"");
-    const std::string here = isRoot ? where : where;
     s.rect = ReadPlacement(r, true);
-    if (auto p = r.Object("portrait")) {
-        FieldReader pr(*p, here + " (portrait)");
-        s.portrait = ReadPlacement(pr, !isRoot);
-        pr.Finish();
-    }
-    if (auto l = r.Object("landscape")) {
-        FieldReader lr(*l, here + " (landscape)");
-        s.landscape = ReadPlacement(lr, !isRoot);
-        lr.Finish();
+    for (auto [key, placement] : {std::pair{"portrait", &s.portrait}, std::pair{"landscape", &s.landscape}}) {
+        if (auto overrides = r.Object(key)) {
+            FieldReader fields(*overrides, where + " (" + key + ")");
+            *placement = ReadPlacement(fields, !isRoot);
+            fields.Finish();
+        }
     }
     if (auto elements = r.Array("elements")) {
         for (int i = 0; i < elements->Count(); ++i) {
             JObjectPtr e = elements->At(i)->GetObject();
-            const std::string ewhere = here + " element " + std::to_string(i);
+            const std::string ewhere = where + " element " + std::to_string(i);
             if (!e) throw LayoutError(ewhere + ": must be an object");
             FieldReader er(*e, ewhere);
             auto type = er.String("type");
             if (!type) er.Fail("type", "is needed");
             const ElementTypes::Parser* parser = ElementTypes::Find(*type);
             if (!parser) er.Fail("type", "names no element kind: " + *type);
-            FieldReader fields(*e, here + " " + *type);
+            FieldReader fields(*e, where + " " + *type);
             fields.String("type");
             ElementSpec spec{*type, (*parser)(fields)};
             fields.Finish();
@@ -88,9 +84,9 @@ NodeSpec ReadNode(const JObject& o, const std::string& where, bool isRoot) {
     if (auto children = r.Array("children")) {
         for (int i = 0; i < children->Count(); ++i) {
             JObjectPtr c = children->At(i)->GetObject();
-            if (!c) throw LayoutError(here + ": child " + std::to_string(i) + " must be an object");
+            if (!c) throw LayoutError(where + ": child " + std::to_string(i) + " must be an object");
             const std::string childName = c->OptString("name", c->OptString("include", std::to_string(i)));
-            s.children.push_back(ReadNode(*c, here + "/" + childName, false));
+            s.children.push_back(ReadNode(*c, where + "/" + childName, false));
         }
     }
     r.Finish();
