@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace Engine {
 
 // Linear RGBA, each channel 0 to 1.
@@ -19,6 +22,8 @@ struct Color {
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     static constexpr Color Lerp(Color x, Color y, float t) { return x + (y - x) * t; }
+    // "#RRGGBB" (opaque) or "#RRGGBBAA"; empty for anything else.
+    static std::optional<Color> FromHex(std::string_view text);
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }

@@ -1,6 +1,5 @@
 #include "engine/ui/FieldReader.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "foundation/json/JArray.h"
@@ -89,16 +88,7 @@ std::optional<Color> FieldReader::Colour(std::string_view key) {
     auto t = Take(key);
     if (!t) return std::nullopt;
     if (t->IsString()) {
-        const std::string s = t->AsString();
-        if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
-            unsigned value = 0;
-            auto [p, ec] = std::from_chars(s.data() + 1, s.data() + s.size(), value, 16);
-            if (ec == std::errc() && p == s.data() + s.size()) {
-                if (s.size() == 7) value = (value << 8) | 0xFF;
-                return Color{static_cast<float>((value >> 24) & 0xFF) / 255.0f, static_cast<float>((value >> 16) & 0xFF) / 255.0f,
-                             static_cast<float>((value >> 8) & 0xFF) / 255.0f, static_cast<float>(value & 0xFF) / 255.0f};
-            }
-        }
+        if (auto c = Color::FromHex(t->AsString())) return c;
         Fail(key, "must be #RRGGBB, #RRGGBBAA or a list of 3 or 4 numbers");
     }
     JArrayPtr a = t->GetArray();
