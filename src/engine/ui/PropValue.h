@@ -66,54 +66,43 @@ private:
     bool dirty_ = false;
 };
 
-struct PropTraitsBase {
-    template <class E>
-    static bool Check(E&, std::string&) {
-        return true;
-    }
+// The usual traits: the element is the first of its kind on the node, and any such element
+// will do. A trait states its Missing message and its Apply.
+template <class E, class V>
+struct ElementTraits {
+    using Element = E;
+    using Value = V;
+    static E* Find(Node& n) { return n.Get<E>(); }
+    static bool Check(E&, std::string&) { return true; }
 };
 
 // Shown or hidden: the node's own active state.
-struct ActiveTraits : PropTraitsBase {
-    using Element = Node;
-    using Value = bool;
+struct ActiveTraits : ElementTraits<Node, bool> {
     static constexpr const char* Missing = "";
     static Node* Find(Node& n) { return &n; }
     static void Apply(Node& n, bool v) { n.SetActive(v); }
 };
 
-struct TextTraits : PropTraitsBase {
-    using Element = Text;
-    using Value = std::string;
+struct TextTraits : ElementTraits<Text, std::string> {
     static constexpr const char* Missing = "no Text element for a text field";
-    static Text* Find(Node& n) { return n.Get<Text>(); }
     static void Apply(Text& t, const std::string& v) { t.SetText(v); }
 };
 
 // A null sprite is never pushed: the image keeps what it shows.
-struct SpriteTraits : PropTraitsBase {
-    using Element = Image;
-    using Value = SpriteRef;
+struct SpriteTraits : ElementTraits<Image, SpriteRef> {
     static constexpr const char* Missing = "no Image element for a sprite field";
-    static Image* Find(Node& n) { return n.Get<Image>(); }
     static void Apply(Image& i, const SpriteRef& v) {
         if (v) i.SetSprite(v);
     }
 };
 
-struct ColorTraits : PropTraitsBase {
-    using Element = Graphic;
-    using Value = Color;
+struct ColorTraits : ElementTraits<Graphic, Color> {
     static constexpr const char* Missing = "no Image or Text element for a colour field";
-    static Graphic* Find(Node& n) { return n.Get<Graphic>(); }
     static void Apply(Graphic& g, const Color& v) { g.SetColor(v); }
 };
 
-struct FillTraits {
-    using Element = Image;
-    using Value = float;
+struct FillTraits : ElementTraits<Image, float> {
     static constexpr const char* Missing = "no Image element for a fill field";
-    static Image* Find(Node& n) { return n.Get<Image>(); }
     static bool Check(Image& i, std::string& error) {
         if (i.Type() == ImageType::Filled) return true;
         error = "the Image is not of the Filled type a fill field needs";
@@ -123,19 +112,13 @@ struct FillTraits {
 };
 
 // Set silently, as code sets a slider.
-struct SliderTraits : PropTraitsBase {
-    using Element = Slider;
-    using Value = float;
+struct SliderTraits : ElementTraits<Slider, float> {
     static constexpr const char* Missing = "no Slider element for a slider field";
-    static Slider* Find(Node& n) { return n.Get<Slider>(); }
     static void Apply(Slider& s, float v) { s.SetValue(v); }
 };
 
-struct InteractableTraits : PropTraitsBase {
-    using Element = Selectable;
-    using Value = bool;
+struct InteractableTraits : ElementTraits<Selectable, bool> {
     static constexpr const char* Missing = "no Button or Slider element for an interactable field";
-    static Selectable* Find(Node& n) { return n.Get<Selectable>(); }
     static void Apply(Selectable& s, bool v) { s.SetInteractable(v); }
 };
 
