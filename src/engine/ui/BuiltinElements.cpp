@@ -36,6 +36,13 @@ TextAnchor ReadAnchor(FieldReader& r, std::string_view key, TextAnchor def) {
                               def);
 }
 
+// The image or text at a "target" path, which a button or slider tints.
+Graphic& ResolveTarget(Node& from, const std::string& path, const std::string& where) {
+    auto* g = ElementTypes::Resolve(from, path, where).Get<Graphic>();
+    if (!g) throw LayoutError(where + ": \"target\" " + path + " has no image or text");
+    return *g;
+}
+
 LayoutGroup::Padding ReadPadding(FieldReader& r) {
     LayoutGroup::Padding p;
     if (auto v = r.Numbers("padding", 4)) p = {(*v)[0], (*v)[1], (*v)[2], (*v)[3]};
@@ -119,12 +126,7 @@ ElementBuild ButtonElement(FieldReader& r) {
     ElementBuild b;
     b.create = [=](Node& node) { node.Add<Button>()->SetInteractable(interactable); };
     if (target)
-        b.link = [=](Node& node) {
-            Node& t = ElementTypes::Resolve(node, *target, where);
-            auto* g = t.Get<Graphic>();
-            if (!g) throw LayoutError(where + ": \"target\" " + *target + " has no image or text");
-            node.Get<Button>()->SetTargetGraphic(g);
-        };
+        b.link = [=](Node& node) { node.Get<Button>()->SetTargetGraphic(&ResolveTarget(node, *target, where)); };
     return b;
 }
 
@@ -150,11 +152,7 @@ ElementBuild SliderElement(FieldReader& r) {
                 auto* s = node.Get<Slider>();
                 if (fill) s->SetFillRect(&ElementTypes::Resolve(node, *fill, where));
                 if (handle) s->SetHandleRect(&ElementTypes::Resolve(node, *handle, where));
-                if (target) {
-                    auto* g = ElementTypes::Resolve(node, *target, where).Get<Graphic>();
-                    if (!g) throw LayoutError(where + ": \"target\" " + *target + " has no image or text");
-                    s->SetTargetGraphic(g);
-                }
+                if (target) s->SetTargetGraphic(&ResolveTarget(node, *target, where));
                 s->SetValue(value);
             }};
 }

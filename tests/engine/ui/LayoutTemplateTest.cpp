@@ -112,6 +112,13 @@ TEST_F(LayoutTemplateTest, ElementPathsAreResolvedOnceTheTreeStands) {
     EXPECT_EQ(Build(R"({"elements": [{"type": "ScrollRect", "content": "A/B"}], "children": [{"name": "A", "children": [{"name": "B"}]}]})"),
               nullptr)
         << "the content of a scroll view is its child";
+    for (const std::string kind : {"Button", "Slider"}) {
+        log.Clear();
+        EXPECT_EQ(Build(R"({"elements": [{"type": ")" + kind + R"(", "target": "Bare"}], "children": [{"name": "Bare"}]})"),
+                  nullptr)
+            << kind;
+        EXPECT_TRUE(log.Contains("\"target\" Bare has no image or text")) << kind;
+    }
 }
 
 TEST_F(LayoutTemplateTest, IncludesBuildAnotherTemplateWithOverrides) {
