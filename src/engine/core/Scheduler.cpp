@@ -15,6 +15,12 @@ struct TimerHandle::State {
     uint64_t madeInFrame = 0;
     uint64_t sequence = 0;
     bool done = false;
+
+    // Lets go of the action at once, and with it whatever the action holds.
+    void End() {
+        done = true;
+        action = nullptr;
+    }
 };
 
 bool TimerHandle::IsPending() const {
@@ -23,10 +29,7 @@ bool TimerHandle::IsPending() const {
 }
 
 void TimerHandle::Cancel() {
-    if (auto s = state_.lock()) {
-        s->done = true;
-        s->action = nullptr;
-    }
+    if (auto s = state_.lock()) s->End();
 }
 
 TimerHandle Scheduler::After(double seconds, std::function<void()> action, ClockKind clock) {
@@ -47,17 +50,11 @@ TimerHandle Scheduler::After(double seconds, Owner owner, std::function<void()> 
 
 void Scheduler::CancelWithin(const Node& root) {
     for (auto& t : timers_)
-        if (!t->done && t->owner.IsWithin(root)) {
-            t->done = true;
-            t->action = nullptr;
-        }
+        if (!t->done && t->owner.IsWithin(root)) t->End();
 }
 
 void Scheduler::CancelAll() {
-    for (auto& t : timers_) {
-        t->done = true;
-        t->action = nullptr;
-    }
+    for (auto& t : timers_) t->End();
 }
 
 size_t Scheduler::PendingCount() const {
@@ -73,8 +70,7 @@ void Scheduler::Step() {
     for (auto& t : timers_) {
         if (t->done) continue;
         if (!t->owner.Alive()) {
-            t->done = true;
-            t->action = nullptr;
+            t->End();
             continue;
         }
         // The tolerance keeps summed frame times (30 × 1/60) from missing a due time by rounding.
