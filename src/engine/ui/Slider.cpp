@@ -31,30 +31,17 @@ void Slider::SetHandleRect(Node* node) {
 void Slider::Refresh() {
     const float v = Reversed() ? 1 - value_ : value_;
     if (Node* fill = fill_.Get()) {
+        // The fill keeps its start edge and moves the other one to the value.
         Vec2 min{0, 0}, max{1, 1};
-        if (Horizontal()) {
-            if (Reversed())
-                min.x = v;
-            else
-                max.x = v;
-        } else {
-            if (Reversed())
-                min.y = v;
-            else
-                max.y = v;
-        }
+        Vec2& moving = Reversed() ? min : max;
+        (Horizontal() ? moving.x : moving.y) = v;
         fill->SetAnchors(min, max);
     }
     if (Node* handle = handle_.Get()) {
-        Vec2 min = handle->AnchorMin(), max = handle->AnchorMax();
-        if (Horizontal()) {
-            min = {v, 0};
-            max = {v, 1};
-        } else {
-            min = {0, v};
-            max = {1, v};
-        }
-        handle->SetAnchors(min, max);
+        if (Horizontal())
+            handle->SetAnchors({v, 0}, {v, 1});
+        else
+            handle->SetAnchors({0, v}, {1, v});
     }
 }
 

@@ -158,6 +158,34 @@ TEST_F(ElementsTest, SliderTellsListenersOfThePlayersChangesOnly) {
     EXPECT_EQ(heard.size(), before);
 }
 
+TEST_F(ElementsTest, SliderStretchesItsFillFromTheStartAndPutsItsHandleAtTheValue) {
+    struct Case {
+        SliderDirection direction;
+        Vec2 fillMin, fillMax, handleMin, handleMax;
+    };
+    const Case cases[] = {
+        {SliderDirection::LeftToRight, {0, 0}, {0.25f, 1}, {0.25f, 0}, {0.25f, 1}},
+        {SliderDirection::RightToLeft, {0.75f, 0}, {1, 1}, {0.75f, 0}, {0.75f, 1}},
+        {SliderDirection::BottomToTop, {0, 0}, {1, 0.25f}, {0, 0.25f}, {1, 0.25f}},
+        {SliderDirection::TopToBottom, {0, 0.75f}, {1, 1}, {0, 0.75f}, {1, 0.75f}},
+    };
+    Node& s = Box("Slider", 100, 100, 400, 40);
+    Node& fill = world.CreateNode("Fill", &s);
+    Node& handle = world.CreateNode("Handle", &s);
+    auto* slider = s.Add<Slider>();
+    slider->SetFillRect(&fill);
+    slider->SetHandleRect(&handle);
+    slider->SetValue(0.25f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.direction));
+        slider->SetDirection(c.direction);
+        EXPECT_EQ(fill.AnchorMin(), c.fillMin);
+        EXPECT_EQ(fill.AnchorMax(), c.fillMax);
+        EXPECT_EQ(handle.AnchorMin(), c.handleMin);
+        EXPECT_EQ(handle.AnchorMax(), c.handleMax);
+    }
+}
+
 TEST_F(ElementsTest, ScrollRectDragsContentAlongItsAxisWithinBounds) {
     Node& view = Box("View", 100, 100, 400, 300);
     Node& content = world.CreateNode("Content", &view);
