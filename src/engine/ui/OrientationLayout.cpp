@@ -20,12 +20,7 @@ void OrientationLayout::Apply(bool portrait) {
     }
 }
 
-void OrientationLayout::OnEnable() {
-    const bool portrait = GetWorld().Screen().IsPortrait();
-    if (applied_ != portrait) Apply(portrait);
-}
-
-void OrientationLayout::Update() {
+void OrientationLayout::FollowScreen() {
     const bool portrait = GetWorld().Screen().IsPortrait();
     if (applied_ != portrait) Apply(portrait);
 }

@@ -23,10 +23,12 @@ public:
     size_t EntryCount() const { return entries_.size(); }
 
 protected:
-    void OnEnable() override;
-    void Update() override;
+    void OnEnable() override { FollowScreen(); }
+    void Update() override { FollowScreen(); }
 
 private:
+    void FollowScreen();
+
     struct Entry {
         NodeHandle target;
         RectValues base, portrait, landscape;
