@@ -53,11 +53,8 @@ std::vector<std::string> TemplateCheck::CheckRegistry(WindowManager& manager) {
         LogCapture log;
         std::unique_ptr<UIComponent> component;
         Guard("making component " + entry.path, [&] { component = entry.factory ? entry.factory() : nullptr; });
-        if (!component || !component->IsLoaded()) {
-            problems.push_back(where + ": the template does not load");
-        } else {
-            // The component logged its binding faults; the capture has them.
-        }
+        if (!component || !component->IsLoaded()) problems.push_back(where + ": the template does not load");
+        // A component logs its own binding faults; the capture has them.
         AddLogged(log, where, problems);
     }
     scratch.Destroy();
