@@ -2,37 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/json/JObject.h"
-#include "foundation/util/DateTimeExt.h"
-#include "foundation/util/WallClock.h"
+#include "foundation/util/ClockFixture.h"
 
 namespace {
 
-constexpr int64_t T = 1'700'000'000;
-
-// Counters run on the game's stamps; under UTC those are Unix seconds, which the test sets.
-class AutoRestoreValueTest : public ::testing::Test {
+class AutoRestoreValueTest : public UtcClockTest {
 protected:
-    void SetUp() override {
-        if (const char* old = std::getenv("TZ")) oldZone_ = old;
-        setenv("TZ", "UTC", 1);
-        DateTimeExt::RefreshTimeZone();
-        At(0);
-    }
-    void TearDown() override {
-        WallClock::UseSystemClock();
-        if (oldZone_) setenv("TZ", oldZone_->c_str(), 1);
-        else unsetenv("TZ");
-        DateTimeExt::RefreshTimeZone();
-    }
-    static void At(int64_t offset) { WallClock::Set(T + offset); }
-
     // A counter of 5 lives, one back every 600 seconds, with its changes recorded.
     AutoRestoreValue Lives(bool canOverflow = false) {
         AutoRestoreValue lives(5, 600, canOverflow);
@@ -41,7 +20,6 @@ protected:
     }
 
     std::vector<std::pair<int, int>> changes_;
-    std::optional<std::string> oldZone_;
 };
 
 TEST_F(AutoRestoreValueTest, ASpentUnitComesBackAfterOnePeriod) {

@@ -2,38 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/json/JObject.h"
-#include "foundation/util/DateTimeExt.h"
-#include "foundation/util/WallClock.h"
+#include "foundation/util/ClockFixture.h"
 
 namespace {
 
-constexpr int64_t T = 1'700'000'000;
-
-class AutoTimingValueTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (const char* old = std::getenv("TZ")) oldZone_ = old;
-        setenv("TZ", "UTC", 1);
-        DateTimeExt::RefreshTimeZone();
-        At(0);
-    }
-    void TearDown() override {
-        WallClock::UseSystemClock();
-        if (oldZone_) setenv("TZ", oldZone_->c_str(), 1);
-        else unsetenv("TZ");
-        DateTimeExt::RefreshTimeZone();
-    }
-    static void At(int64_t offset) { WallClock::Set(T + offset); }
-
-    std::optional<std::string> oldZone_;
-};
+class AutoTimingValueTest : public UtcClockTest {};
 
 TEST_F(AutoTimingValueTest, AddedTimeExtendsWhatIsLeft) {
     AutoTimingValue bonus(0);

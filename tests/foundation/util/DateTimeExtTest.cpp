@@ -2,35 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
-#include <optional>
-#include <string>
 
 #include "engine/core/Log.h"
+#include "foundation/util/ClockFixture.h"
 #include "foundation/util/WallClock.h"
 
 namespace {
 
 using namespace std::chrono;
-
-// Switches the process's zone for one test and puts the old one back.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", zone, 1);
-        DateTimeExt::RefreshTimeZone();
-    }
-    ~ZoneGuard() {
-        if (old_) setenv("TZ", old_->c_str(), 1);
-        else unsetenv("TZ");
-        DateTimeExt::RefreshTimeZone();
-    }
-
-private:
-    std::optional<std::string> old_;
-};
 
 class ClockGuard {
 public:
