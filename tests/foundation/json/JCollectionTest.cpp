@@ -5,18 +5,9 @@
 #include <random>
 
 #include "foundation/json/Json.h"
+#include "foundation/json/JsonErrorText.h"
 
 namespace {
-
-template <class F>
-std::string ErrorOf(F&& f) {
-    try {
-        f();
-    } catch (const JsonError& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
 
 TEST(JObject, RemoveThenAddTakesTheVacatedSlot) {
     auto object = JObject::New();

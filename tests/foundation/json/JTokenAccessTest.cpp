@@ -6,18 +6,9 @@
 #include <map>
 
 #include "foundation/json/Json.h"
+#include "foundation/json/JsonErrorText.h"
 
 namespace {
-
-template <class F>
-std::string ErrorOf(F&& f) {
-    try {
-        f();
-    } catch (const JsonError& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
 
 TEST(JTokenAccess, LongToIntKeepsTheLowBits) {
     auto token = std::make_shared<JLong>((int64_t{1} << 32) + 1);
