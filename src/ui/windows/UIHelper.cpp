@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "client/UITextToLocal.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Node.h"
@@ -97,6 +98,11 @@ void UIHelper::Spin(Engine::Node& node, float duration, float delay) {
 void UIHelper::CenterAnchor(Engine::Node& node) {
     node.SetPivot({0.5f, 0.5f});
     node.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+}
+
+void UIHelper::TranslateTexts(Engine::Node& root, std::initializer_list<const char*> paths) {
+    for (const char* path : paths)
+        if (Engine::Node* n = root.Find(path); n && !n->Get<UITextToLocal>()) n->Add<UITextToLocal>();
 }
 
 std::vector<Engine::Node*> UIHelper::RaycastAt(Engine::World& world, Engine::Vec2 canvasPoint) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -36,6 +37,9 @@ public:
     // Whole turns clockwise, one per `duration`, for ever.
     static void Spin(Engine::Node& node, float duration, float delay);
     static void CenterAnchor(Engine::Node& node);
+    // The layout's own words at these paths below root are translated as they show; a path
+    // that names nothing is passed over.
+    static void TranslateTexts(Engine::Node& root, std::initializer_list<const char*> paths);
     // Every hit target under a canvas point, front first.
     static std::vector<Engine::Node*> RaycastAt(Engine::World& world, Engine::Vec2 canvasPoint);
     static size_t RaycastCount(Engine::World& world, Engine::Vec2 canvasPoint);

@@ -2,18 +2,17 @@
 
 #include <string>
 
-#include "client/UITextToLocal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/WindowManager.h"
 #include "progress/GameDataManager.h"
 #include "ui/windows/GameFlowHooks.h"
+#include "ui/windows/UIHelper.h"
 
 void Window_GameStart::Init() {
     ModalWindow::Init();
-    // The layout's own words are translated as they show.
-    for (const char* path : {"Content/Title", "Content/BtnNewGame/Label", "Content/BtnReplay/Label", "Content/BtnDaily/Label", "Content/BtnStatistics/Label"})
-        if (Engine::Node* n = Root().Find(path); n && !n->Get<UITextToLocal>()) n->Add<UITextToLocal>();
+    UIHelper::TranslateTexts(Root(), {"Content/Title", "Content/BtnNewGame/Label", "Content/BtnReplay/Label",
+                                      "Content/BtnDaily/Label", "Content/BtnStatistics/Label"});
 }
 
 void Window_GameStart::OnOpen(const Engine::WindowMsgPtr& msg) {

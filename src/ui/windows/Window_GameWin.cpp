@@ -4,7 +4,6 @@
 
 #include "client/EventManager.h"
 #include "client/GameUtil.h"
-#include "client/UITextToLocal.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/ui/WindowManager.h"
@@ -19,9 +18,8 @@
 
 void Window_GameWin::Init() {
     ModalWindow::Init();
-    // The layout's own words are translated as they show.
-    for (const char* path : {"Content/Title", "Content/Info/Score/Label", "Content/Info/Time/Label", "Content/Info/Move/Label", "Content/Info/TodayBest/Label", "Content/Info/Best/Label"})
-        if (Engine::Node* n = Root().Find(path); n && !n->Get<UITextToLocal>()) n->Add<UITextToLocal>();
+    UIHelper::TranslateTexts(Root(), {"Content/Title", "Content/Info/Score/Label", "Content/Info/Time/Label",
+                                      "Content/Info/Move/Label", "Content/Info/TodayBest/Label", "Content/Info/Best/Label"});
 }
 
 void Window_GameWin::PlaceContent() {

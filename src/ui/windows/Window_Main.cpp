@@ -6,7 +6,6 @@
 #include "client/ConfigManager.h"
 #include "client/GameUtil.h"
 #include "client/TextFormat.h"
-#include "client/UITextToLocal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/ScreenInfo.h"
@@ -23,6 +22,7 @@
 #include "ui/windows/Component_CommonTip.h"
 #include "ui/windows/HudActions.h"
 #include "ui/windows/Msg_Window_GameStart.h"
+#include "ui/windows/UIHelper.h"
 #include "ui/windows/WindowEnum.h"
 
 namespace {
@@ -67,11 +67,9 @@ void Window_Main::UseProp(const HudActions::UseProp& use, const char* name, cons
 }
 
 void Window_Main::Init() {
-    // The layout's own words are translated as they show.
-    for (const char* path : {"Content/Bottom/BtnAutoComplete/Label", "Content/Bottom/Table/Options/Button/Label",
-                             "Content/Bottom/Table/Theme/Button/Label", "Content/Bottom/Table/Play/Button/Label",
-                             "Content/Bottom/Table/Hint/Button/Label", "Content/Bottom/Table/Undo/Button/Label"})
-        if (Engine::Node* n = Root().Find(path); n && !n->Get<UITextToLocal>()) n->Add<UITextToLocal>();
+    UIHelper::TranslateTexts(Root(), {"Content/Bottom/BtnAutoComplete/Label", "Content/Bottom/Table/Options/Button/Label",
+                                      "Content/Bottom/Table/Theme/Button/Label", "Content/Bottom/Table/Play/Button/Label",
+                                      "Content/Bottom/Table/Hint/Button/Label", "Content/Bottom/Table/Undo/Button/Label"});
 }
 
 void Window_Main::Open(const Engine::WindowMsgPtr& msg) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "InterfaceFixture.h"
+#include "client/UITextToLocal.h"
 #include "ui/windows/Component_Block.h"
 #include "ui/windows/UIHelper.h"
 
@@ -120,4 +121,15 @@ TEST_F(UIHelperTest, MotionsRunOnUnscaledTime) {
     UIHelper::SlideIn(*panel, Done());
     Seconds(0.5);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(UIHelperTest, TranslateTextsMarksEachNamedTextOnceAndPassesOverMissingPaths) {
+    Node& title = world->CreateNode("Title", panel);
+    Node& label = world->CreateNode("Label", &world->CreateNode("Button", panel));
+    Node& other = world->CreateNode("Other", panel);
+    for (int round = 0; round < 2; ++round)
+        UIHelper::TranslateTexts(*panel, {"Title", "Button/Label", "Missing/Label"});
+    EXPECT_EQ(title.GetAll<UITextToLocal>().size(), 1u);
+    EXPECT_EQ(label.GetAll<UITextToLocal>().size(), 1u);
+    EXPECT_EQ(other.Get<UITextToLocal>(), nullptr);
 }
