@@ -1,14 +1,15 @@
 #include "table/ScriptRunner.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "foundation/json/JObject.h"
+#include "foundation/json/JsonText.h"
 #include "progress/GameDataManager.h"
 #include "table/GameManager.h"
 #include "table/InputBlocker.h"
@@ -22,14 +23,6 @@ bool Known(const std::string& kind) {
                           "quit", "relaunch"})
         if (kind == k) return true;
     return false;
-}
-
-std::string Trim(std::string_view s) {
-    size_t a = 0;
-    size_t b = s.size();
-    while (a < b && (s[a] == ' ' || s[a] == '\t' || s[a] == '\r')) ++a;
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r')) --b;
-    return std::string(s.substr(a, b - a));
 }
 
 // Where the card lies now: its pile and what lies on it, for the log.
@@ -51,7 +44,7 @@ std::vector<ScriptRunner::Action> ScriptRunner::Parse(std::string_view text) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         ++line;
-        const std::string row = Trim(text.substr(start, end - start));
+        const std::string row(JsonText::Trim(text.substr(start, end - start)));
         start = end + 1;
         if (row.empty() || row[0] == '#') {
             if (end == text.size()) break;
@@ -84,14 +77,12 @@ std::vector<ScriptRunner::Action> ScriptRunner::Parse(std::string_view text) {
 }
 
 bool ScriptRunner::RunFile(const std::filesystem::path& script) {
-    std::ifstream in(script, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = Engine::AtomicFile::ReadAllText(script);
+    if (!text) {
         Engine::Log::Error("[Script] Cannot read " + script.string());
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Run(Parse(text.str()));
+    return Run(Parse(*text));
 }
 
 bool ScriptRunner::Advance(double seconds) {
