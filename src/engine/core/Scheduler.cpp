@@ -82,9 +82,8 @@ void Scheduler::Step() {
     for (auto& t : due) {
         // An earlier timer of this frame may have cancelled this one or ended its owner.
         if (t->done || !t->owner.Alive()) continue;
-        t->done = true;
         auto action = std::move(t->action);
-        t->action = nullptr;
+        t->End();
         if (action) Guard("timer", action);
     }
     std::erase_if(timers_, [](const auto& t) { return t->done; });
