@@ -41,8 +41,7 @@ std::vector<std::string> TemplateCheck::CheckRegistry(WindowManager& manager) {
             problems.push_back(where + ": the factory made no window");
         } else {
             std::vector<std::string> errors;
-            window->Bind(*root, &errors);
-            if (Props* props = window->GetProps()) props->Bind(*root, &errors);
+            window->BindFields(*root, errors);
             for (const auto& e : errors) problems.push_back(where + ": " + e);
         }
         AddLogged(log, where, problems);

@@ -5,6 +5,11 @@
 
 namespace Engine {
 
+void Window::BindFields(Node& root, std::vector<std::string>& errors) {
+    Bind(root, &errors);
+    if (Props* p = GetProps()) p->Bind(root, &errors);
+}
+
 void Window::CommitProps() {
     Commit();
     if (Props* p = GetProps()) p->Commit();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Props.h"
@@ -27,6 +28,8 @@ public:
     WindowManager* Manager() const { return manager_; }
 
     virtual Props* GetProps() { return nullptr; }
+    // Binds the window's own fields and its props record below `root`, adding each fault.
+    void BindFields(Node& root, std::vector<std::string>& errors);
     void CommitProps();
 
     // Once, after the template has loaded and the fields are bound.

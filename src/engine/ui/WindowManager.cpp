@@ -86,8 +86,7 @@ bool WindowManager::Load(int id) {
     window->path_ = entry->path;
     window->manager_ = this;
     std::vector<std::string> errors;
-    window->Bind(*root, &errors);
-    if (Props* props = window->GetProps()) props->Bind(*root, &errors);
+    window->BindFields(*root, errors);
     for (const auto& e : errors) Log::Error("[UI] " + entry->path + " " + e);
     windows_[id] = Handle<Window>(window);
     Guard("Init of window " + entry->path, [&] { window->Init(); });
