@@ -1,6 +1,7 @@
 #include "engine/sdl/LaunchOptions.h"
 
 #include <charconv>
+#include <utility>
 
 namespace Engine {
 
@@ -22,6 +23,23 @@ LaunchOptions LaunchOptions::Parse(int argc, char** argv, std::string& error) {
 }
 
 LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    using Switch = bool LaunchOptions::*;
+    using File = std::optional<std::filesystem::path> LaunchOptions::*;
+    static constexpr std::pair<std::string_view, Switch> switches[] = {
+        {"--help", &LaunchOptions::help},         {"-h", &LaunchOptions::help}, {"--version", &LaunchOptions::version},
+        {"--headless", &LaunchOptions::headless}, {"--log", &LaunchOptions::log}, {"--showcase", &LaunchOptions::showcase},
+    };
+    static constexpr std::pair<std::string_view, File> files[] = {
+        {"--sdk-scenario", &LaunchOptions::sdkScenario}, {"--sdk-trace", &LaunchOptions::sdkTrace},
+        {"--script", &LaunchOptions::script},            {"--data-dir", &LaunchOptions::dataDir},
+        {"--screenshot", &LaunchOptions::screenshot},
+    };
+    auto find = [](const auto& table, std::string_view flag) {
+        for (const auto& [name, member] : table)
+            if (name == flag) return member;
+        return decltype(table[0].second){};
+    };
+
     LaunchOptions o;
     error.clear();
     for (size_t i = 0; i < args.size(); ++i) {
@@ -35,34 +53,14 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args, std::st
             return true;
         };
         std::string v;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--log") {
-            o.log = true;
-        } else if (a == "--showcase") {
-            o.showcase = true;
-        } else if (a == "--sdk-scenario") {
+        if (const Switch on = find(switches, a)) {
+            o.*on = true;
+        } else if (const File file = find(files, a)) {
             if (!value(v)) return o;
-            o.sdkScenario = v;
-        } else if (a == "--sdk-trace") {
-            if (!value(v)) return o;
-            o.sdkTrace = v;
-        } else if (a == "--script") {
-            if (!value(v)) return o;
-            o.script = v;
+            o.*file = v;
         } else if (a == "--deal") {
             if (!value(v)) return o;
             o.deal = v;
-        } else if (a == "--data-dir") {
-            if (!value(v)) return o;
-            o.dataDir = v;
-        } else if (a == "--screenshot") {
-            if (!value(v)) return o;
-            o.screenshot = v;
         } else if (a == "--size") {
             if (!value(v)) return o;
             const size_t x = v.find('x');
