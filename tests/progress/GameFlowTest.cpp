@@ -19,6 +19,7 @@
 #include "engine/ui/Window.h"
 #include "engine/ui/WindowManager.h"
 #include "engine/ui/WindowRegistry.h"
+#include "foundation/json/JArray.h"
 #include "foundation/json/JObject.h"
 #include "progress/DailyChallengeManager.h"
 #include "progress/GameDataManager.h"
