@@ -47,29 +47,9 @@ bool ReadNames(const JObject& json, std::string_view key, std::array<std::string
     return true;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// "#RRGGBB" or "#RRGGBBAA".
-std::optional<Engine::Color> ParseColour(std::string_view text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-    float channels[4] = {1, 1, 1, 1};
-    for (size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
-        const int high = HexDigit(text[i]);
-        const int low = HexDigit(text[i + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return Engine::Color(channels[0], channels[1], channels[2], channels[3]);
-}
-
 bool ReadColour(const JObject& json, std::string_view key, Engine::Color& out, std::string& error) {
     const auto token = json.At(key);
-    const auto colour = token->IsString() ? ParseColour(token->AsString()) : std::nullopt;
+    const auto colour = token->IsString() ? Engine::Color::FromHex(token->AsString()) : std::nullopt;
     if (!colour) {
         error = std::string(key) + " is no colour \"#RRGGBB\"";
         return false;
