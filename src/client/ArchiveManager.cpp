@@ -24,6 +24,13 @@ bool IsFolderChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
+// A copy in the data folder, or in the user's folder below it; empty without a data folder or
+// for a user folder that is no safe name.
+fs::path CopyPath(const fs::path& folder, std::string_view userFolder, std::string_view name) {
+    if (folder.empty() || (!userFolder.empty() && !ArchiveManager::IsValidUserFolder(userFolder))) return {};
+    return userFolder.empty() ? folder / name : folder / userFolder / name;
+}
+
 }  // namespace
 
 ArchiveManager::ArchiveManager() : ClientModule("ArchiveManager") {}
@@ -55,23 +62,15 @@ bool ArchiveManager::SetUserFolder(std::string_view userId) {
 fs::path ArchiveManager::DataFolder() const { return Client::Inst ? Client::Inst->DataFolder() : fs::path(); }
 
 fs::path ArchiveManager::MainPathFor(std::string_view userFolder) const {
-    const fs::path folder = DataFolder();
-    if (folder.empty() || (!userFolder.empty() && !IsValidUserFolder(userFolder))) return {};
-    return userFolder.empty() ? folder / MainName : folder / userFolder / MainName;
+    return CopyPath(DataFolder(), userFolder, MainName);
 }
 
 fs::path ArchiveManager::BackupPathFor(std::string_view userFolder) const {
-    const fs::path folder = DataFolder();
-    if (folder.empty() || (!userFolder.empty() && !IsValidUserFolder(userFolder))) return {};
-    return userFolder.empty() ? folder / BackupName : folder / userFolder / BackupName;
+    return CopyPath(DataFolder(), userFolder, BackupName);
 }
 
 std::string ArchiveManager::FileKey() const {
     return userFolder_.empty() ? std::string(MainName) : userFolder_ + "/" + std::string(MainName);
-}
-
-std::string ArchiveManager::BackupKey() const {
-    return userFolder_.empty() ? std::string(BackupName) : userFolder_ + "/" + std::string(BackupName);
 }
 
 void ArchiveManager::DropUserFolderIfMissing() {

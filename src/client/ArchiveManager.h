@@ -46,9 +46,8 @@ public:
     std::filesystem::path BackupPath() const { return BackupPathFor(userFolder_); }
     std::filesystem::path MainPathFor(std::string_view userFolder) const;
     std::filesystem::path BackupPathFor(std::string_view userFolder) const;
-    // The copies' names relative to the data folder: "AllModInfo" or "<user>/AllModInfo".
+    // The main copy's name relative to the data folder: "AllModInfo" or "<user>/AllModInfo".
     std::string FileKey() const;
-    std::string BackupKey() const;
 
     // The main copy (backup false) or the backup copy as JSON text: see above.
     virtual std::string Read(bool backup);
