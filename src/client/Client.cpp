@@ -20,31 +20,25 @@ Client* Client::Inst = nullptr;
 
 namespace {
 
-// A module step that throws is logged and the walk goes on without it: a loading screen that
-// never ends is worse than one feature starting from its defaults.
-void RunModuleStep(ClientModule* module, const char* step, const std::function<void()>& call,
-                   const AsyncExt::Next& next) {
+// A module call that throws is logged; the other modules still get theirs. False when it threw.
+template <class F>
+bool Guarded(ClientModule* module, const char* step, F&& call) {
     try {
         call();
+        return true;
     } catch (const std::exception& e) {
         Client::LogError("[Client] " + module->Name() + " " + step + " failed: " + e.what());
-        next();
     } catch (...) {
         Client::LogError("[Client] " + module->Name() + " " + step + " failed");
-        next();
     }
+    return false;
 }
 
-// A fan-out call that throws is logged; the other modules still get theirs.
-template <class F>
-void Guarded(ClientModule* module, const char* step, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Client::LogError("[Client] " + module->Name() + " " + step + " failed: " + e.what());
-    } catch (...) {
-        Client::LogError("[Client] " + module->Name() + " " + step + " failed");
-    }
+// A module step that throws counts as done, so the walk goes on without it: a loading
+// screen that never ends is worse than one feature starting from its defaults.
+void RunModuleStep(ClientModule* module, const char* step, const std::function<void()>& call,
+                   const AsyncExt::Next& next) {
+    if (!Guarded(module, step, call)) next();
 }
 
 }  // namespace
