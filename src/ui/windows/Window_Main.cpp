@@ -45,18 +45,22 @@ void MoveX(Engine::Node* node, float x) {
     Engine::Tweens::AnchorPosX(*node, x, Window_Main::MoveSeconds).SetUnscaled();
 }
 
+void WarnNoTable(const char* name) {
+    Engine::Log::Warning(std::string("[UI] The head-up display has no table for the ") + name);
+}
+
 void RunTable(const std::function<void()>& action, const char* name) {
     if (action)
         action();
     else
-        Engine::Log::Warning(std::string("[UI] The head-up display has no table for the ") + name);
+        WarnNoTable(name);
 }
 
 }  // namespace
 
 void Window_Main::UseProp(const HudActions::UseProp& use, const char* name, const std::function<void(bool)>& done) {
     if (!use) {
-        Engine::Log::Warning(std::string("[UI] The head-up display has no table for the ") + name);
+        WarnNoTable(name);
         done(false);
         return;
     }
