@@ -14,6 +14,7 @@
 #include "platform/ITipView.h"
 #include "progress/GameDataManager.h"
 #include "progress/TaskManager.h"
+#include "rules/DeckParse.h"
 #include "table/GameManager.h"
 #include "table/InputBlocker.h"
 #include "table/TableScene.h"
@@ -32,6 +33,7 @@
 
 std::unique_ptr<GameStartup> GameStartup::Start(Engine::World& world, const Options& options) {
     std::unique_ptr<GameStartup> game(new GameStartup());
+    game->deal_ = options.deal;
     AESKey::Setup(world.Assets().RootFolder(), options.dataFolder);
     Engine::Text::SetShownHook(&UITextToLocal::OnTextShown);
 
@@ -117,21 +119,41 @@ void GameStartup::ConnectTable(Engine::World& world) {
         const Client* client = Client::Inst;
         return client != nullptr && client->Task != nullptr && client->Task->IsUnlocked();
     };
-    actions.ContinueGame = [] {
+    actions.ContinueGame = [this] {
         Client* client = Client::Inst;
         GameDataManager* data = client ? client->Game : nullptr;
         if (!data) {
             Engine::Log::Error("[App] No game module to open the table with");
             return;
         }
-        data->SetInputBlock([](bool shown, float limit) {
-            if (shown)
+        ApplyDeal();
+        data->SetInputBlock([this](bool shown, float limit) {
+            if (shown) {
                 InputBlocker::Show(limit);
-            else
-                InputBlocker::Hide();
+                return;
+            }
+            InputBlocker::Hide();
+            ready_ = true;
         });
         data->ContinueGame();
     };
+}
+
+// A deal from outside replaces the saved game once, on the first entry to the table.
+void GameStartup::ApplyDeal() {
+    if (!deal_) return;
+    const std::string deal = std::move(*deal_);
+    deal_.reset();
+    GameDataManager* data = Client::Inst ? Client::Inst->Game : nullptr;
+    if (!data) return;
+    if (!DeckParse::Parse(deal)) {
+        Engine::Log::Warning("[App] The given deal is no deal; the saved game goes on");
+        return;
+    }
+    data->ResetMatch(true);
+    data->CurrentData = {deal, std::string()};
+    data->CurrentDataIndex = -1;
+    data->CurrentOneCardSet = data->IsOneCardSet;
 }
 
 GameStartup::~GameStartup() {
@@ -147,6 +169,15 @@ GameStartup::~GameStartup() {
     if (Engine::Node* n = viewNode_.Get()) n->Destroy();
     if (Engine::Node* n = clientNode_.Get()) n->Destroy();
     windows_.reset();
+}
+
+GameManager* GameStartup::Table() const {
+    Engine::Node* n = tableNode_.Get();
+    return n ? n->Get<GameManager>() : nullptr;
+}
+
+void GameStartup::Quit() {
+    if (Engine::Node* n = clientNode_.Get()) n->GetWorld().ApplicationQuit();
 }
 
 Client* GameStartup::GetClient() const {

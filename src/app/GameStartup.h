@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
-
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -15,15 +15,17 @@ class WindowManager;
 }  // namespace Engine
 class Client;
 class ComponentTipView;
+class GameManager;
 class GameWindowLoader;
 class ScreenView_Main;
 class SdkSetup;
 
-// The game put together in one world, for main(): the SDK behind its bridge (the stand-in on
-// the desktop), the sound, the loading backdrop, the interface with every built window, the
-// client with its modules, and the main screen, whose first entry preloads the client and
-// opens the start window; the start window runs the client's init and then hands over to the
-// head-up display. Keep the object for the run; the world must outlive it.
+// The game put together in one world: the SDK behind its bridge (the stand-in on the desktop),
+// the sound, the loading backdrop, the interface with every built window, the client with its
+// modules, and the main screen, whose first entry preloads the client and opens the start
+// window; the start window runs the client's init and then hands over to the head-up display.
+// The window, --headless, --script and the end-to-end tests all start this one composition, so
+// a script plays what a player plays. Keep the object for the run; the world must outlive it.
 class GameStartup {
 public:
     struct Options {
@@ -32,6 +34,9 @@ public:
         // The stand-in SDK's scenario (empty: the built-in one) and trace (empty: none).
         std::string sdkScenario;
         std::string sdkTrace;
+        // A deal string to play instead of the saved game on the first entry to the table; one
+        // that is no deal is logged and the saved game goes on.
+        std::optional<std::string> deal;
     };
 
     static std::unique_ptr<GameStartup> Start(Engine::World& world, const Options& options);
@@ -41,10 +46,17 @@ public:
 
     Engine::WindowManager& Windows() { return *windows_; }
     Client* GetClient() const;
+    GameManager* Table() const;
+    SdkSetup& Sdk() { return *sdk_; }
+    // The table has been dealt or rebuilt under the head-up display and takes input.
+    bool Ready() const { return ready_; }
+    // The save a quit makes, now.
+    void Quit();
 
 private:
     GameStartup() = default;
     void ConnectTable(Engine::World& world);
+    void ApplyDeal();
 
     std::unique_ptr<SdkSetup> sdk_;
     std::unique_ptr<Engine::WindowManager> windows_;
@@ -54,4 +66,6 @@ private:
     Engine::NodeHandle viewNode_;
     Engine::NodeHandle tableNode_;
     std::vector<Engine::Subscription> offerSubs_;
+    std::optional<std::string> deal_;
+    bool ready_ = false;
 };

@@ -20,7 +20,7 @@
 #include "engine/ui/ShowcaseWindow.h"
 #include "engine/ui/WindowManager.h"
 #include "app/GameStartup.h"
-#include "app/TableScript.h"
+#include "app/GameScript.h"
 #include "foundation/util/Random.h"
 #include "foundation/util/ShowFPS.h"
 #include "foundation/util/TweenCanvasGroupAlpha.h"
@@ -119,10 +119,10 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path assets = Engine::SdlPlatform::BasePath() / "assets";
     if (options.script) {
-        TableScript::Options run{*options.script, data, options.deal,
+        GameScript::Options run{*options.script, data, options.deal,
                                  options.sdkScenario ? options.sdkScenario->string() : "",
                                  options.sdkTrace ? options.sdkTrace->string() : ""};
-        TableScript::Backend backend;
+        GameScript::Backend backend;
         backend.assets = assets;
         backend.attach = [&host](Engine::World& w) {
             host.Attach(w);
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
             host.DrawFrame(w);
             return host.SaveScreenshot(file);
         };
-        return TableScript::Main(run, backend);
+        return GameScript::Main(run, backend);
     }
     int frames = 0;
     {

@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "app/TableScript.h"
+#include "app/GameScript.h"
 #include "client/ArchiveManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -39,11 +39,11 @@ int E2eRun::Run(const std::vector<std::string>& lines, std::optional<std::string
     }
     log_.clear();
     Engine::Log::SetSink([this](Engine::Log::Level, std::string_view line) { log_.emplace_back(line); });
-    TableScript::Options options;
+    GameScript::Options options;
     options.script = script;
     options.dataFolder = folder_ / "data";
     options.deal = std::move(deal);
-    TableScript::Backend backend;
+    GameScript::Backend backend;
     backend.assets = fs::path(KL_BINARY_DIR) / "assets";
     backend.observe = observe;
     int code = 0;
@@ -58,9 +58,9 @@ int E2eRun::Run(const std::vector<std::string>& lines, std::optional<std::string
             host.DrawFrame(world);
             return host.SaveScreenshot(file);
         };
-        code = TableScript::Main(options, backend);
+        code = GameScript::Main(options, backend);
     } else {
-        code = TableScript::Main(options, backend);
+        code = GameScript::Main(options, backend);
     }
     Engine::Log::SetSink(nullptr);
     return code;

@@ -127,7 +127,8 @@ namespace {
 
 TEST(ScriptedPlay, ATapOntoAFoundationBringsTheOtherAceAlongAndARefusedDragStaysPut) {
     E2eRun run;
-    ASSERT_EQ(run.Run({Settle, Drag(40, 29), Tap(14), Settle, Drag(38, 26), Settle, Quit}), 0);
+    // The refused drag fails the run, and the rest of the script still plays.
+    ASSERT_EQ(run.Run({Settle, Drag(40, 29), Tap(14), Settle, Drag(38, 26), Settle, Quit}), 1);
     EXPECT_TRUE(run.Logged("[Script] line 2 drag: failed"));
     EXPECT_TRUE(run.Logged("[Script] line 5 drag: ok"));
     const JObjectPtr game = run.Saved("ModGame");

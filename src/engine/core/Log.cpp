@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -11,6 +13,8 @@ struct LogState {
     std::mutex mutex;
     bool enabled = true;
     Log::Sink sink;
+    std::vector<std::pair<int, Log::Sink>> listeners;
+    int nextListener = 0;
 };
 
 LogState& State() {
@@ -21,6 +25,7 @@ LogState& State() {
 void Write(Log::Level level, std::string_view line) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
+    for (const auto& [id, listener] : s.listeners) listener(level, line);
     if (!s.enabled) return;
     if (s.sink) {
         s.sink(level, line);
@@ -54,6 +59,20 @@ void Log::SetSink(Sink sink) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.sink = std::move(sink);
+}
+
+int Log::AddListener(Sink listener) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    const int id = ++s.nextListener;
+    s.listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.listeners, [id](const auto& l) { return l.first == id; });
 }
 
 LogCapture::LogCapture() : wasEnabled_(Log::IsEnabled()) {

@@ -23,6 +23,11 @@ public:
 
     // Replaces where lines go (stderr by default); an empty sink restores stderr.
     static void SetSink(Sink sink);
+
+    // Every line also reaches the listeners, whether or not logging is on: a script checks what
+    // the game said even when the configuration keeps the log quiet. A listener must not log.
+    static int AddListener(Sink listener);
+    static void RemoveListener(int id);
 };
 
 // Collects every line written while it lives, for tests that read the log.

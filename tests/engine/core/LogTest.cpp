@@ -31,4 +31,20 @@ TEST(LogTest, CaptureSeesLinesEvenWhenTheGameSwitchedLoggingOff) {
     Engine::Log::SetEnabled(true);
 }
 
+TEST(LogTest, ListenersHearEveryLineBesideTheSinkUntilRemoved) {
+    std::vector<std::string> sunk;
+    std::vector<std::string> heard;
+    Engine::Log::SetSink([&](Engine::Log::Level, std::string_view l) { sunk.emplace_back(l); });
+    const int id = Engine::Log::AddListener([&](Engine::Log::Level, std::string_view l) { heard.emplace_back(l); });
+    Engine::Log::Info("a");
+    Engine::Log::SetEnabled(false);
+    Engine::Log::Info("quiet");
+    Engine::Log::SetEnabled(true);
+    Engine::Log::RemoveListener(id);
+    Engine::Log::Info("b");
+    Engine::Log::SetSink({});
+    EXPECT_EQ(sunk, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "quiet"}));
+}
+
 }  // namespace

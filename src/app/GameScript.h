@@ -12,11 +12,12 @@ class World;
 }
 class GameManager;
 
-// `--script FILE` and `--deal STRING`: the game's table run from a script of actions (see
-// ScriptRunner), for tests and for anyone checking the game from outside. Each launch is a new
-// world over the same data folder, so "relaunch" is a real quit and a real start; frames have
-// a fixed length, so a script runs as fast as the machine allows.
-class TableScript {
+// `--script FILE` (with `--deal STRING`): the whole game, as GameStartup composes it for a
+// player, run from a script of actions (see ScriptRunner), for tests and for anyone checking
+// the game from outside. Each launch is a new world over the same data folder, so "relaunch" is
+// a real quit and a real start; frames have a fixed length, so a script runs as fast as the
+// machine allows, and the wall clock the game reads moves on with them.
+class GameScript {
 public:
     struct Options {
         std::filesystem::path script;
@@ -39,7 +40,8 @@ public:
         std::function<void(const ScriptRunner::Result& result, GameManager* table)> observe;
     };
 
-    // 0 when the script ran through, 1 when it could not (unreadable, the game did not start,
-    // an action that must succeed failed).
+    // 0 when every action of the script ran and succeeded; 1 when the game did not start, a
+    // line was no action or an action failed; 2 when the script cannot be read or is no text.
+    // The run's summary line goes to standard output whatever the log switch.
     static int Main(const Options& options, const Backend& backend);
 };
