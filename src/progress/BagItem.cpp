@@ -2,21 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "client/Client.h"
 #include "foundation/util/AutoRestoreValue.h"
 #include "foundation/util/AutoTimingValue.h"
 #include "platform/AnalyticsManager.h"
 #include "progress/BagManager.h"
-
-namespace {
-
-int Narrow(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-}  // namespace
+#include "progress/SavedCounter.h"
 
 BagItem::BagItem(ItemId id, int count) : ItemStack(id, count) { Listen(); }
 
@@ -36,7 +28,7 @@ void BagItem::Listen() {
         RestoreValue()->OnChange = [this](int oldValue, int newValue) { OnValueChanged(oldValue, newValue); };
     if (IsAutoTiming())
         TimingValue()->OnChange = [this](int64_t oldValue, int64_t newValue) {
-            OnValueChanged(Narrow(oldValue), Narrow(newValue));
+            OnValueChanged(SavedCounter::Clamp(oldValue), SavedCounter::Clamp(newValue));
         };
 }
 

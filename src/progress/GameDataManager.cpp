@@ -25,6 +25,7 @@
 #include "progress/Msg_Window_GameWin.h"
 #include "progress/PileRecordJson.h"
 #include "progress/PlayerManager.h"
+#include "progress/SavedCounter.h"
 #include "progress/TaskManager.h"
 #include "progress/ThemeManager.h"
 #include "rules/BoardState.h"
@@ -47,8 +48,6 @@ std::vector<std::string> Split(std::string_view text, char separator) {
         start = at + 1;
     }
 }
-
-int ClampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 bool IsCardId(int id) { return id >= 1 && id <= DeckParse::DeckSize; }
 
@@ -290,9 +289,9 @@ void GameDataManager::DropMatch() {
 }
 
 void GameDataManager::OnMove(int weight) {
-    ++Move;
+    Move = SavedCounter::Add(Move, 1);
     CountersChanged.Emit();
-    idleMoves_ = std::max(0, ClampToInt(int64_t{idleMoves_} + weight));
+    idleMoves_ = std::max(0, SavedCounter::Add(idleMoves_, weight));
     const LevelManager* level = Level();
     const LevelGrade grade = level != nullptr ? level->Grade() : LevelGrade::None;
     const int threshold = grade == LevelGrade::Hard || grade == LevelGrade::VeryHard ? 80 : 60;
@@ -305,7 +304,7 @@ void GameDataManager::OnMove(int weight) {
 }
 
 void GameDataManager::AddScore(int delta) {
-    Score = std::max(0, ClampToInt(int64_t{Score} + delta));
+    Score = std::max(0, SavedCounter::Add(Score, delta));
     CountersChanged.Emit();
 }
 
@@ -313,6 +312,10 @@ void GameDataManager::AddTime(float seconds) {
     Timer += seconds;
     CountersChanged.Emit();
 }
+
+void GameDataManager::OnHintUsed() { UseHintTimes = SavedCounter::Add(UseHintTimes, 1); }
+
+void GameDataManager::OnStockTurned(bool back) { CountDeckTurn = SavedCounter::Add(CountDeckTurn, back ? -1 : 1); }
 
 bool GameDataManager::CanRecycleStock() const {
     if (Mode == ScoringMode::CumulativeVegasSet) return false;
@@ -435,7 +438,7 @@ void GameDataManager::StartNewGame(bool useGivenDeal, const std::vector<std::str
         // The package weighs this game against the streaks as they stood while it was played.
         if (LevelManager* level = Level()) level->Package().OnGameEnd(false);
         WinStreak = 0;
-        FailStreak = ClampToInt(int64_t{FailStreak} + 1);
+        FailStreak = SavedCounter::Add(FailStreak, 1);
         // The abandoned game was dealt under CurrentOneCardSet; the settings may have moved on.
         if (Stats) Stats->ResetWinStreak(Mode, CurrentOneCardSet);
     }
@@ -500,7 +503,7 @@ void GameDataManager::OnGameWin() {
         Stats->AddScore(Mode, IsOneCardSet, Score);
         Stats->SetBestTime(Mode, IsOneCardSet, Timer);
     }
-    WinCount = ClampToInt(int64_t{WinCount} + 1);
+    WinCount = SavedCounter::Add(WinCount, 1);
 
     DailyChallengeManager* daily = DailyChallenge();
     const bool dailyWin = daily != nullptr && daily->isPlaying;
@@ -510,7 +513,7 @@ void GameDataManager::OnGameWin() {
         event = ClientEvent::DailyChallengeWin;
     } else {
         if (LevelManager* level = Level()) level->Package().OnGameEnd(true);
-        WinStreak = ClampToInt(int64_t{WinStreak} + 1);
+        WinStreak = SavedCounter::Add(WinStreak, 1);
         FailStreak = 0;
         HideTopRequested.Emit();
         auto msg = std::make_shared<Msg_Window_GameWin>();

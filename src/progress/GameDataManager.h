@@ -125,6 +125,9 @@ public:
     void OnMove(int weight);
     void AddScore(int delta);
     void AddTime(float seconds);
+    void OnHintUsed();
+    // The waste turned over into the stock, or with back that turn taken back.
+    void OnStockTurned(bool back);
     // Asked only outside Standard, which recycles without limit.
     bool CanRecycleStock() const;
     // Clears the match (and with clearDeal the deal too) and saves.

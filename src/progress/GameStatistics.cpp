@@ -8,10 +8,9 @@
 #include "client/EventManager.h"
 #include "foundation/json/JArray.h"
 #include "foundation/json/JObject.h"
+#include "progress/SavedCounter.h"
 
 namespace {
-
-int ClampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 template <class T>
 void Read(const JObject& json, std::string_view key, GameStatistics::Slots<T>& slots) {
@@ -57,17 +56,17 @@ GameStatistics::GameStatistics(const JObject& json) {
 
 void GameStatistics::AddPlay(ScoringMode mode, bool drawOne) {
     int& slot = PlayCount[static_cast<size_t>(SlotOf(mode, drawOne))];
-    slot = ClampToInt(int64_t{slot} + 1);
+    slot = SavedCounter::Add(slot, 1);
 }
 
 void GameStatistics::AddWin(ScoringMode mode, bool drawOne) {
     int& slot = WinCount[static_cast<size_t>(SlotOf(mode, drawOne))];
-    slot = ClampToInt(int64_t{slot} + 1);
+    slot = SavedCounter::Add(slot, 1);
 }
 
 void GameStatistics::AddWinStreak(ScoringMode mode, bool drawOne) {
     int& slot = WinStreak[static_cast<size_t>(SlotOf(mode, drawOne))];
-    slot = ClampToInt(int64_t{slot} + 1);
+    slot = SavedCounter::Add(slot, 1);
 }
 
 void GameStatistics::ResetWinStreak(ScoringMode mode, bool drawOne) {
@@ -91,7 +90,7 @@ void GameStatistics::AddScore(ScoringMode mode, bool drawOne, int score) {
     const size_t slot = static_cast<size_t>(SlotOf(mode, drawOne));
     BestScore[slot] = std::max(BestScore[slot], score);
     TodayBestScore[slot] = std::max(TodayBestScore[slot], score);
-    TotalScore[slot] = ClampToInt(int64_t{TotalScore[slot]} + score);
+    TotalScore[slot] = SavedCounter::Add(TotalScore[slot], score);
 }
 
 void GameStatistics::OnDailyRefresh() { TodayBestScore.fill(0); }
@@ -123,7 +122,7 @@ std::shared_ptr<JObject> GameStatistics::ToJson() const {
 int GameStatistics::Sum(const Slots<int>& slots) {
     int64_t total = 0;
     for (int value : slots) total += value;
-    return ClampToInt(total);
+    return SavedCounter::Clamp(total);
 }
 
 int GameStatistics::GetPlayCount(ScoringMode mode, bool drawOne, bool all) const {

@@ -12,6 +12,7 @@
 #include "foundation/json/JArray.h"
 #include "foundation/json/JObject.h"
 #include "progress/GameDataManager.h"
+#include "progress/SavedCounter.h"
 #include "rules/DeckParse.h"
 
 namespace {
@@ -116,7 +117,7 @@ std::string LevelManager::GetLevelConfig(int index, bool drawOne) {
 
 void LevelManager::AddGradeExp(int delta) {
     // An ungraded player only accumulates, so a saved total may sit anywhere in the int range.
-    gradeExp_ = static_cast<int>(std::clamp<int64_t>(int64_t{gradeExp_} + delta, INT32_MIN, INT32_MAX));
+    gradeExp_ = SavedCounter::Add(gradeExp_, delta);
     switch (grade_) {
         case LevelGrade::None: break;
         case LevelGrade::Easy:

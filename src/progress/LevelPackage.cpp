@@ -9,6 +9,7 @@
 #include "foundation/util/Random.h"
 #include "progress/GameDataManager.h"
 #include "progress/LevelManager.h"
+#include "progress/SavedCounter.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ int GradeRow(LevelGrade grade) { return static_cast<int>(grade) - static_cast<in
 void LevelPackage::OnGameEnd(bool won) {
     const Streaks streaks = CurrentStreaks();
     if (streaks.Wins <= StreakLimit && streaks.Losses <= StreakLimit) {
-        ++CurrentIndex;
-        if (won) ++WinCount;
+        CurrentIndex = SavedCounter::Add(CurrentIndex, 1);
+        if (won) WinCount = SavedCounter::Add(WinCount, 1);
     }
     if (CurrentIndex >= LevelCount) Finish();
 }
@@ -67,7 +68,7 @@ int LevelPackage::TargetDifficulty() const {
         const int entry = std::clamp(CurrentIndex, 0, last);
         // Only a saved package can get here: the first package has ten games.
         if (entry != CurrentIndex)
-            Engine::Log::Warning("[ModLevel] Placement game " + std::to_string(CurrentIndex + 1) +
+            Engine::Log::Warning("[ModLevel] Placement game " + std::to_string(int64_t{CurrentIndex} + 1) +
                                  " has no target; the target of game " + std::to_string(entry + 1) +
                                  " is used");
         return PlacementTargets[entry];

@@ -533,6 +533,7 @@ void GameManager::OnGameWin() {
         if (CardItem* r = root.Get()) r->GetNode().SetActive(false);
     }
     cardsById_.clear();
+    history_.Clear();
     autoCompleting_ = false;
     gameOver_ = true;
     Engine::Log::Info("[GameManager] Game won");
@@ -858,7 +859,7 @@ std::vector<CardItem*> GameManager::AutoCompleteCandidates() const {
 }
 
 void GameManager::AutoCompleteGame() {
-    if (!loadSuccess_ || !game_ || !commandFactory_ || autoCompleting_) return;
+    if (!loadSuccess_ || !game_ || !commandFactory_ || autoCompleting_ || IsWon()) return;
     // An undo may have turned a card down since the offer: offer it again once all are up.
     if (!game_->AllTableauOpened()) {
         autoCompleteOfferPending_ = true;
@@ -918,7 +919,7 @@ void GameManager::FetchToFoundation(CardItem& card, int targetId) {
 }
 
 bool GameManager::MagicGame() {
-    if (!loadSuccess_ || !game_ || !commandFactory_) return false;
+    if (!loadSuccess_ || !game_ || !commandFactory_ || IsWon()) return false;
     bulkPlacing_ = false;
     hintTimer_.Reset();
     CardItem* found = nullptr;
@@ -1054,7 +1055,7 @@ std::vector<MoveStep> GameManager::GetHints() const {
 }
 
 void GameManager::HintGame() {
-    if (!loadSuccess_ || !game_) return;
+    if (!loadSuccess_ || !game_ || IsWon()) return;
     std::vector<MoveStep> steps = GetHints();
     if (steps.empty() || (steps.size() == 1 && steps.front().CardId == CardLink::StockId)) {
         HintPropOffer.Emit();
@@ -1078,7 +1079,7 @@ void GameManager::HintGame() {
     SetSpeed(MoveSpeedType::Hint);
     hintPlaying_ = true;
     commandUpdater_.ExecuteList(std::move(demo), nullptr, [this] { hintPlaying_ = false; });
-    if (GameDataManager* data = Data()) ++data->UseHintTimes;
+    if (GameDataManager* data = Data()) data->OnHintUsed();
 }
 
 void GameManager::HintDemonstration(CardItem& card, CardItem& target) {
@@ -1103,7 +1104,8 @@ void GameManager::HintDemonstration(CardItem& card, CardItem& target) {
 }
 
 void GameManager::UndoGame() {
-    if (!loadSuccess_) return;
+    // A won game is over: an undo would save an empty board over the finished deal.
+    if (!loadSuccess_ || IsWon()) return;
     TableSound::Play(TableSound::ToggleOff);
     if (history_.CanUndo()) {
         SetSpeed(MoveSpeedType::Undo);
@@ -1210,10 +1212,10 @@ void GameManager::ReverseDeck(bool open) {
     GameDataManager* data = Data();
     if (open) {
         TableSound::Play(TableSound::ToggleOn);
-        if (data) --data->CountDeckTurn;
+        if (data) data->OnStockTurned(true);
     } else {
         TableSound::Play(TableSound::ToggleOff);
-        if (data) ++data->CountDeckTurn;
+        if (data) data->OnStockTurned(false);
     }
     if (CardItemsDeck* deck = scene_.DeckContainer.Get()) deck->SetDeckImage(RecycleAllowed());
     game_->SetStockOpened(open);
@@ -1277,7 +1279,7 @@ void GameManager::TurnDeck(bool back) {
 }
 
 bool GameManager::ShuffleGame() {
-    if (!loadSuccess_ || !game_ || shuffleRoutine_.IsRunning()) return false;
+    if (!loadSuccess_ || !game_ || shuffleRoutine_.IsRunning() || IsWon()) return false;
     bulkPlacing_ = true;
     hintTimer_.Reset();
     std::vector<CardItem*> cards;

@@ -158,6 +158,8 @@ public:
     bool ClockStarted() const { return clockStarted_; }
     bool Paused() const { return paused_; }
     bool GameOver() const { return gameOver_; }
+    // From the moment every card is up, before the win is shown and after.
+    bool IsWon() const { return gameOver_ || (game_ && game_->IsWon()); }
     bool HintAllowed() const { return hintAllowed_; }
     bool BulkPlacing() const { return bulkPlacing_; }
     bool AutoCompleting() const { return autoCompleting_; }

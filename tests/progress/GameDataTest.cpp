@@ -169,6 +169,88 @@ TEST_F(GameDataTest, CountersFollowTheirRules) {
     EXPECT_EQ(refreshCount_, 6);
 }
 
+// A saved counter at the end of the int range, then the action that counts on it: the count
+// stays at the end and goes out as it stands, instead of wrapping round to the other end.
+TEST_F(GameDataTest, EveryCounterStopsAtTheEndOfItsRange) {
+    constexpr int Max = INT32_MAX;
+    constexpr int Min = INT32_MIN;
+    const std::string max = std::to_string(Max);
+    const std::string maxSlots = "[" + max + "," + max + "," + max + "," + max + "," + max + "," + max + "]";
+    struct Case {
+        const char* name;
+        std::string saved;
+        std::function<void(GameDataManager&)> act;
+        std::function<int(GameDataManager&)> read;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Move", "{\"Move\":" + max + "}", [](GameDataManager& g) { g.OnMove(10); },
+         [](GameDataManager& g) { return g.ToJson()->OptInt("Move", 0); }, Max},
+        {"UseHintTimes", "{\"UseHintTimes\":" + max + "}", [](GameDataManager& g) { g.OnHintUsed(); },
+         [](GameDataManager& g) { return g.ToJson()->OptInt("UseHintTimes", 0); }, Max},
+        {"CountDeckTurn up", "{\"CountDeckTurn\":" + max + "}", [](GameDataManager& g) { g.OnStockTurned(false); },
+         [](GameDataManager& g) { return g.ToJson()->OptInt("CountDeckTurn", 0); }, Max},
+        {"CountDeckTurn taken back", "{\"CountDeckTurn\":" + std::to_string(Min) + "}",
+         [](GameDataManager& g) { g.OnStockTurned(true); },
+         [](GameDataManager& g) { return g.ToJson()->OptInt("CountDeckTurn", 0); }, Min},
+        {"Score", "{\"Score\":" + max + "}", [](GameDataManager& g) { g.AddScore(25); },
+         [](GameDataManager& g) { return g.ToJson()->OptInt("Score", 0); }, Max},
+        {"WinCount", "{\"WinCount\":" + max + "}", [](GameDataManager& g) { g.OnGameWin(); },
+         [](GameDataManager& g) { return g.ToJson()->OptInt("WinCount", 0); }, Max},
+        {"WinStreak", "{\"WinStreak\":" + max + "}", [](GameDataManager& g) { g.OnGameWin(); },
+         [](GameDataManager& g) { return g.ToJson()->OptInt("WinStreak", 0); }, Max},
+        {"FailStreak", "{\"Move\":500,\"FailStreak\":" + max + "}",
+         [](GameDataManager& g) { g.StartNewGame(false, {}, -1, false); },
+         [](GameDataManager& g) { return g.ToJson()->OptInt("FailStreak", 0); }, Max},
+        {"Stats PlayCount", "{\"Data\":\"|\",\"Stats\":{\"PlayCount\":" + maxSlots + "}}",
+         [](GameDataManager& g) {
+             g.CurrentData = {std::string(GameDataManager::FirstDeal), ""};
+             g.OnDealt();
+         },
+         [](GameDataManager& g) { return g.ToJson()->OptObject("Stats")->OptArray("PlayCount")->At(0)->OptInt(0); },
+         Max},
+        {"Stats WinCount", "{\"Stats\":{\"WinCount\":" + maxSlots + "}}", [](GameDataManager& g) { g.OnGameWin(); },
+         [](GameDataManager& g) { return g.ToJson()->OptObject("Stats")->OptArray("WinCount")->At(0)->OptInt(0); },
+         Max},
+        {"Stats WinStreak", "{\"Stats\":{\"WinStreak\":" + maxSlots + "}}", [](GameDataManager& g) { g.OnGameWin(); },
+         [](GameDataManager& g) { return g.ToJson()->OptObject("Stats")->OptArray("WinStreak")->At(0)->OptInt(0); },
+         Max},
+        {"Stats TotalScore", "{\"Score\":" + max + ",\"Stats\":{\"TotalScore\":" + maxSlots + "}}",
+         [](GameDataManager& g) { g.OnGameWin(); },
+         [](GameDataManager& g) { return g.ToJson()->OptObject("Stats")->OptArray("TotalScore")->At(0)->OptInt(0); },
+         Max},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.saved);
+        c.act(game_);
+        EXPECT_EQ(c.read(game_), c.expected);
+    }
+}
+
+TEST_F(GameDataTest, TheLevelPackageCountsStopAtTheEndOfTheirRange) {
+    const std::string max = std::to_string(INT32_MAX);
+    struct Case {
+        const char* name;
+        std::string package;
+        int currentIndex;
+        int winCount;
+    };
+    const Case cases[] = {
+        // A package that long never ends: the games still count, up to the end of the range.
+        {"wins", "{\"LevelCount\":" + max + ",\"CurrentIndex\":0,\"WinCount\":" + max + "}", 1, INT32_MAX},
+        {"games", "{\"LevelCount\":" + max + ",\"CurrentIndex\":" + max + ",\"WinCount\":0}", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadLevel("{\"LevelGrade\":2,\"PackageInfo\":" + c.package + "}");
+        level_.Package().OnGameEnd(true);
+        const JObjectPtr saved = level_.ToJson()->OptObject("PackageInfo");
+        EXPECT_EQ(saved->OptInt("CurrentIndex", -1), c.currentIndex);
+        EXPECT_EQ(saved->OptInt("WinCount", -1), c.winCount);
+    }
+}
+
 TEST_F(GameDataTest, PropPromptComesTwicePerGameAtTheGradesThreshold) {
     struct Case {
         const char* grade;

@@ -387,6 +387,49 @@ TEST(TableGame, AWinIsSeenOnceThenTheTableClearsAndTheGameModuleTakesOver) {
     EXPECT_TRUE(f.data().CurrentDeal().empty());
 }
 
+// Undo, hint, wand, shuffle and auto-complete after the last card went up: neither while the
+// win is still to be shown nor after it may one of them move, count or save anything.
+TEST(TableGame, NoPropOrUndoActsOnAWonGame) {
+    struct Action {
+        const char* name;
+        std::function<void(GameManager&)> run;
+    };
+    const std::vector<Action> actions{
+        {"undo", [](GameManager& t) { t.UndoGame(); }},
+        {"hint", [](GameManager& t) { t.HintGame(); }},
+        {"wand", [](GameManager& t) { EXPECT_FALSE(t.MagicGame()); }},
+        {"shuffle", [](GameManager& t) { EXPECT_FALSE(t.ShuffleGame()); }},
+        {"auto-complete", [](GameManager& t) { t.AutoCompleteGame(); }},
+    };
+    for (bool shown : {false, true}) {
+        for (const Action& action : actions) {
+            const std::string name = std::string(action.name) + (shown ? " after the win window" : " before it");
+            TableFixture f(1080, 1920, NearlyWon());
+            ASSERT_TRUE(f.Start());
+            f.table().OnCardClick(*f.View(52));
+            if (shown) {
+                ASSERT_TRUE(f.StepUntil([&] { return f.table().GameOver(); })) << name;
+                // The win's own save lands first.
+                f.clock().Advance(2);
+            } else {
+                ASSERT_TRUE(f.StepUntil([&] { return InputBlocker::IsShown(); })) << name;
+            }
+            const int moves = f.data().Move;
+            const int hints = f.data().UseHintTimes;
+            const std::string saved = f.Saved();
+            action.run(f.table());
+            EXPECT_EQ(f.data().Move, moves) << name;
+            f.clock().Advance(3);
+            EXPECT_EQ(f.data().WinCount, 1) << name;
+            EXPECT_TRUE(f.table().GameOver()) << name;
+            EXPECT_EQ(f.table().History().Count(), 0u) << name;
+            if (shown) EXPECT_EQ(f.Saved(), saved) << name << ": nothing is saved over the finished game";
+            EXPECT_EQ(f.data().UseHintTimes, hints) << name;
+            EXPECT_FALSE(f.data().HasBoardSnapshot()) << name;
+        }
+    }
+}
+
 TEST(TableGame, ARestartAfterAWinStartsANewGameAndStillCompletes) {
     TableFixture f(1080, 1920, NearlyWon());
     ASSERT_TRUE(f.Start());
