@@ -24,6 +24,7 @@
 #include "foundation/util/Random.h"
 #include "foundation/util/ShowFPS.h"
 #include "foundation/util/TweenCanvasGroupAlpha.h"
+#include "table/GameManager.h"
 
 #ifndef KL_VERSION
 #define KL_VERSION "0.0.0"
@@ -91,13 +92,14 @@ int main(int argc, char** argv) {
         std::printf("klondike %s\n", KL_VERSION);
         return 0;
     }
-    // Errors are always written; --log adds everything else.
-    if (!options.log)
-        Engine::Log::SetSink([](Engine::Log::Level level, std::string_view line) {
-            if (level != Engine::Log::Level::Error) return;
-            std::fwrite(line.data(), 1, line.size(), stderr);
-            std::fputc('\n', stderr);
-        });
+    // Errors are always written; --log adds everything else, on the same stream, so the lines
+    // keep their order.
+    const bool wholeLog = options.log;
+    Engine::Log::SetSink([wholeLog](Engine::Log::Level level, std::string_view line) {
+        if (!wholeLog && level != Engine::Log::Level::Error) return;
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
+    });
     if (options.seed) Random::Seed(*options.seed);
 
     Engine::SdlHost host;
@@ -159,7 +161,9 @@ int main(int argc, char** argv) {
         }
 
         FrameRateLabels labels;
-        frames = host.Run(world, [&](Engine::SdlRenderer& r) { labels.Draw(world, r); });
+        // A screenshot waits for the table to be dealt and at rest.
+        const auto settled = [&game] { return !game || (game->Ready() && game->Table() && game->Table()->IsSettled()); };
+        frames = host.Run(world, [&](Engine::SdlRenderer& r) { labels.Draw(world, r); }, settled);
     }
     Engine::Log::Info("[App] Ran " + std::to_string(frames) + " frames");
     return 0;

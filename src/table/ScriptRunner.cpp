@@ -241,7 +241,9 @@ ScriptRunner::Result ScriptRunner::Press(const Action& a) {
         } else {
             const Engine::Rect box = Engine::Graphic::CanvasBoundsOf(*node);
             const Engine::Vec2 point{box.x + box.width * a.at.x, box.y + box.height * a.at.y};
-            const Engine::Node* hit = world->Pointer().HitTest(point);
+            const Engine::Vec2 canvas = world->Screen().CanvasSize();
+            const bool onScreen = point.x >= 0 && point.y >= 0 && point.x <= canvas.x && point.y <= canvas.y;
+            const Engine::Node* hit = onScreen ? world->Pointer().HitTest(point) : nullptr;
             bool reached = false;
             for (const Engine::Node* n = hit; n && !reached; n = n->Parent()) reached = n == node;
             if (reached) {
@@ -253,7 +255,9 @@ ScriptRunner::Result ScriptRunner::Press(const Action& a) {
                 r.note = "pressed " + what;
                 return r;
             }
-            blocker = hit ? "it is covered by " + hit->Path() : "nothing takes a press there";
+            blocker = !onScreen ? "it lies off the screen"
+                      : hit     ? "it is covered by " + hit->Path()
+                                : "nothing takes a press there";
         }
         if (i < frames) host_.Frame();
     }

@@ -31,6 +31,9 @@ RunResult Klondike(const std::string& args) {
     return r;
 }
 
+// The same run, keeping only what it writes on standard output.
+RunResult KlondikeStdout(const std::string& args) { return Klondike(args + " 2>/dev/null"); }
+
 struct Rgb {
     int r, g, b;
 };
@@ -149,4 +152,26 @@ TEST_F(AppTest, HeadlessRunKeepsItsDataWhereToldAndLogsOnlyWhenAsked) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("x.png"), std::string::npos) << r.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "blocker" / "x.png"));
+}
+
+TEST_F(AppTest, TheWholeLogGoesToStandardErrorAndAScriptEndsWithOneSummaryLine) {
+    RunResult r = KlondikeStdout("--headless --frames 3 --log " + DataDir());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("[App]"), std::string::npos) << r.output;
+
+    const auto write = [this](const char* name, const std::string& text) {
+        std::FILE* f = std::fopen((dir / name).c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+        return (dir / name).string();
+    };
+    const std::string script = write("script.jsonl", "{\"action\":\"settle\"}\n{\"action\":\"fly\"}\n");
+    r = KlondikeStdout("--headless --script " + script + " " + DataDir());
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("script: 2 actions, 1 failed, first failure at line 2"), std::string::npos) << r.output;
+
+    const std::string binary = write("script.bin", std::string("{\"action\"\0\x01\xff", 13));
+    r = Klondike("--headless --script " + binary + " " + DataDir());
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("is not a text file"), std::string::npos) << r.output;
 }

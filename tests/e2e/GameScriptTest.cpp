@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "E2eRun.h"
+#include "Scripts.h"
+#include "foundation/util/WallClock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A committed script's lines, with its pictures sent to KL_E2E_SHOTS (docs/ when the pictures
+// are made again) or to the run's own folder.
+std::vector<std::string> ScriptLines(const std::string& name, const fs::path& shots) {
+    std::ifstream in(fs::path("tests/e2e/scripts") / name);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        const std::string file = "\"file\":\"";
+        if (const size_t at = line.find(file); at != std::string::npos)
+            line.insert(at + file.size(), (shots / "").string());
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+fs::path ShotFolder(const E2eRun& run) {
+    const char* env = std::getenv("KL_E2E_SHOTS");
+    return env ? fs::path(env) : run.Folder();
+}
+
+TEST(GameScript, TheDisplaysButtonsAndTheGameMenuArePressedThroughTheWindows) {
+    E2eRun run;
+    const fs::path shots = ShotFolder(run);
+    const std::vector<std::string> lines = ScriptLines("hud-and-menu.jsonl", shots);
+    ASSERT_GT(lines.size(), 10u);
+    ASSERT_EQ(run.Run(lines, std::nullopt, std::pair{1080, 1920}), 0);
+    // The tap moved two cards (the second ace followed), the undo took one back, the hint
+    // was counted.
+    const JObjectPtr game = run.Saved("ModGame");
+    EXPECT_EQ(game->OptInt("UseHintTimes", 0), 1);
+    EXPECT_EQ(game->OptInt("Move", 0), 3);
+    EXPECT_TRUE(run.Logged("[Script] line 16 press: ok"));
+    EXPECT_TRUE(run.Logged("[Script] line 17 expect: ok (window 2001 closed)"));
+    EXPECT_TRUE(fs::exists(shots / "script-menu.png"));
+}
+
+TEST(GameScript, PressesAndExpectationsThatCannotHoldFailWithALineThatSaysWhy) {
+    E2eRun run;
+    const std::vector<std::string> lines = {
+        Scripts::Settle,
+        R"({"action":"press","window":2001,"path":"Content/BtnNewGame"})",
+        R"({"action":"press","window":1001,"path":"Content/NoSuchButton"})",
+        R"({"action":"expect","window":2001,"open":true,"within":0.5})",
+        R"({"action":"press","window":1001,"path":"Content/Bottom/Table/Play/Button"})",
+        // The menu's backdrop now lies over the display's buttons.
+        R"({"action":"press","window":1001,"path":"Content/Bottom/Table/Hint/Button","within":0.5})",
+        Scripts::Tap(29),
+        R"({"action":"expect","log":"no such line","within":0.2})",
+        R"({"action":"expect","log":"[Script]","count":0})",
+        R"({"action":"teleport"})",
+    };
+    EXPECT_EQ(run.Run(lines), 1);
+    EXPECT_TRUE(run.Logged("line 2 press: failed (window 2001 is not open)"));
+    EXPECT_TRUE(run.Logged("line 3 press: failed (window 1001 has no element Content/NoSuchButton)"));
+    EXPECT_TRUE(run.Logged("line 4 expect: failed (window 2001 closed)"));
+    EXPECT_TRUE(run.Logged("line 5 press: ok"));
+    EXPECT_TRUE(run.Logged("line 6 press: failed (Content/Bottom/Table/Hint/Button of window 1001 cannot be pressed"));
+    EXPECT_TRUE(run.Logged("line 7 tap: failed (window 2001 Window_GameStart covers the table)"));
+    EXPECT_TRUE(run.Logged("line 8 expect: failed (nothing logged with \"no such line\")"));
+    // The runner's own lines are not the game's.
+    EXPECT_TRUE(run.Logged("line 9 expect: ok"));
+    EXPECT_TRUE(run.Logged("[Script] line 10 is no action"));
+}
+
+TEST(GameScript, TheWallClockMovesWithWaitsAndIsSetAndAdvancedByTheScript) {
+    E2eRun run;
+    int64_t afterSet = 0, afterWait = 0, afterAdvance = 0;
+    run.observe = [&](const ScriptRunner::Result& r, GameManager*) {
+        if (r.line == 2) afterSet = WallClock::UnixSeconds();
+        if (r.line == 3) afterWait = WallClock::UnixSeconds();
+        if (r.line == 4) afterAdvance = WallClock::UnixSeconds();
+    };
+    ASSERT_EQ(run.Run({Scripts::Settle, R"({"action":"clock","set":"2027-03-01T10:00:00"})",
+                       R"({"action":"wait","seconds":3})", R"({"action":"clock","advance":86400})", Scripts::Quit}),
+              0);
+    const int64_t set = *ScriptRunner::ParseLocalTime("2027-03-01T10:00:00");
+    EXPECT_LE(afterSet - set, 1);
+    EXPECT_EQ(afterWait - afterSet, 3);
+    EXPECT_EQ(afterAdvance - afterWait, 86400);
+    EXPECT_FALSE(WallClock::IsSet()) << "the run hands the calendar back";
+}
+
+TEST(GameScript, LocalTimesAreReadStrictly) {
+    EXPECT_TRUE(ScriptRunner::ParseLocalTime("2027-01-01T00:00:05"));
+    for (const char* bad : {"2027-02-31T00:00:00", "2027-1-1", "2027-01-01 00:00:05", "2027-01-01T24:00:00",
+                            "2027-01-01T00:00:05Z", "tomorrow", ""})
+        EXPECT_FALSE(ScriptRunner::ParseLocalTime(bad)) << bad;
+    EXPECT_EQ(*ScriptRunner::ParseLocalTime("2027-01-02T00:00:00") - *ScriptRunner::ParseLocalTime("2027-01-01T00:00:00"),
+              86400);
+}
+
+}  // namespace
