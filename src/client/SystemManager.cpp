@@ -107,17 +107,25 @@ void SystemManager::SetRenderFrameInterval(int interval, float holdSeconds) {
 
 ShowFPS* SystemManager::FpsMeter() const { return fpsMeter_.Get(); }
 
-bool SystemManager::IsNewDay() const { return GameUtil::TodayStartSeconds() >= nextDailyTime_; }
+bool SystemManager::IsNewDay() const {
+    const int64_t todayStart = GameUtil::TodayStartSeconds();
+    return todayStart >= nextDailyTime_ && (!refreshedDay_ || todayStart > *refreshedDay_);
+}
 
 void SystemManager::DailyCheck() {
     if (nextDailyTime_ - GameUtil::NowSeconds() > DaySeconds) {
         nextDailyTime_ = GameUtil::TodayEndSeconds();
-        Client::Log("[ModSystem] The day last refreshed lies ahead of the clock; today counts as refreshed");
+        // An older save cannot tell whether today was refreshed; as it always did, it counts as
+        // refreshed.
+        if (!refreshedDay_) refreshedDay_ = nextDailyTime_;
+        Client::Log("[ModSystem] The day last refreshed lies ahead of the clock; no refresh until a later day");
         SaveInfo(true);
         return;
     }
     if (!IsNewDay()) return;
     nextDailyTime_ = GameUtil::TodayEndSeconds();
+    refreshedDay_ = nextDailyTime_;
+    Client::Log("[ModSystem] Daily refresh for a new day");
     if (Client::Inst && Client::Inst->Event) Client::Inst->Event->Dispatch(ClientEvent::DailyRefresh);
     SaveInfo(true);
 }
@@ -136,7 +144,10 @@ void SystemManager::PreLoad(Done done) {
 }
 
 void SystemManager::InitInfo(const std::shared_ptr<JObject>& allModInfo, Done done) {
-    nextDailyTime_ = allModInfo ? allModInfo->OptObject(Name())->OptLong("DailyGapTime", 0) : 0;
+    const std::shared_ptr<JObject> saved = allModInfo ? allModInfo->OptObject(Name()) : JObject::New();
+    nextDailyTime_ = saved->OptLong("DailyGapTime", 0);
+    refreshedDay_.reset();
+    if (saved->Contains("RefreshedDay")) refreshedDay_ = saved->OptLong("RefreshedDay", 0);
     AddInterval<&SystemManager::DailyCheck>(DailyCheckInterval, this);
     ClientModule::InitInfo(allModInfo, std::move(done));
 }
@@ -155,5 +166,6 @@ void SystemManager::ResetInfo() {
 std::shared_ptr<JObject> SystemManager::ToJson() {
     auto json = JObject::New();
     json->Set("DailyGapTime", nextDailyTime_);
+    if (refreshedDay_) json->Set("RefreshedDay", *refreshedDay_);
     return json;
 }

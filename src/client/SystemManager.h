@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "client/ClientModule.h"
 #include "client/MemberListener.h"
@@ -15,7 +16,9 @@ class ShowFPS;
 // The game's clock services: the start of a new local day (DailyRefresh on the event hub),
 // repeating interval timers on a 1-second tick of unscaled time, the frame-rate meter and the
 // render interval. Saved as "ModSystem": {"DailyGapTime": 23:59:59 of the day last refreshed,
-// in local-epoch seconds}.
+// or of today once the clock went back behind it; "RefreshedDay": 23:59:59 of the day
+// DailyRefresh was last raised for}, in local-epoch seconds. A save without "RefreshedDay"
+// (from before it was kept) does not know that day until the next check settles it.
 //
 // Intervals run on ticks only: an interval fires on the first tick after it has elapsed, so the
 // 2-second daily check runs about every second tick; a new interval fires on the first tick.
@@ -58,13 +61,16 @@ public:
     float RenderHoldElapsed() const { return renderElapsed_; }
     bool RenderHoldFlag() const { return renderHoldFlag_; }
 
-    // Today's midnight is later than the end of the day last refreshed.
+    // Today's midnight is later than the end of the day last refreshed, and than the end of
+    // the day DailyRefresh was last raised for, so a day is never refreshed twice however the
+    // clock is set.
     bool IsNewDay() const;
     // Raises DailyRefresh and saves when a new day has begun. A stored day more than a day
-    // ahead of the clock (the clock was set forward and back) becomes today, without a refresh,
-    // so daily resets do not stop until that far day comes round.
+    // ahead of the clock (the clock was set back) becomes today, without a refresh.
     void DailyCheck();
     int64_t NextDailyTime() const { return nextDailyTime_; }
+    // Empty while a save from before the day was kept has not been settled by a check.
+    std::optional<int64_t> RefreshedDay() const { return refreshedDay_; }
 
     // The meter put on the client's node at PreLoad; null before.
     ShowFPS* FpsMeter() const;
@@ -90,6 +96,7 @@ private:
     void DropIdleIntervals();
 
     int64_t nextDailyTime_ = 0;
+    std::optional<int64_t> refreshedDay_;
     std::map<double, std::shared_ptr<IntervalTimer>> intervals_;
     std::multimap<int64_t, std::function<void()>> timedActions_;
     double lastTick_ = 0;

@@ -63,7 +63,10 @@ protected:
     // A start of the game with the wall clock at `unix`, carrying the saved document of the
     // last run over.
     void Start(int64_t unix, const std::string& assets = KL_SOURCE_DIR "/assets") {
-        const std::string saved = run_ ? Journal().mainCopy : std::string();
+        StartFrom(unix, run_ ? Journal().mainCopy : std::string(), assets);
+    }
+    // The same from a given saved document.
+    void StartFrom(int64_t unix, const std::string& saved, const std::string& assets = KL_SOURCE_DIR "/assets") {
         run_.reset();
         run_ = std::make_unique<ClientHarness>(assets);
         Journal().mainCopy = saved;
@@ -108,14 +111,33 @@ TEST_F(ZoneTest, DayRollOver) {
          {{StartAt, Day - 20, 1}, {RunFor, 19, 1}, {RunFor, 3, 2}, {RunFor, 30, 2}}},
         {"the clock set back raises nothing",
          {{StartAt, 15 * Hour, 1}, {Shift, -5 * Hour, 1}, {RunFor, 6, 1}, {Shift, -Day, 1}, {RunFor, 6, 1}}},
-        {"far ahead and back recovers the next day",
+        {"far ahead and back waits for a day later than the far one",
          {{StartAt, 15 * Hour, 1},
           {Shift, 30 * Day, 1},
           {RunFor, 3, 2},
           {Shift, -30 * Day, 2},
           {RunFor, 6, 2},
           {SetTo, Day - 3, 2},
+          {RunFor, 6, 2},
+          {SetTo, 30 * Day + Hour, 2},
+          {RunFor, 3, 2},
+          {SetTo, 31 * Day - 3, 2},
           {RunFor, 6, 3}}},
+        {"a day refreshed once is not refreshed again after the clock went back",
+         {{StartAt, Day - 10, 1},
+          {RunFor, 12, 2},
+          {Shift, Day, 2},
+          {RunFor, 3, 3},
+          {Shift, -Day, 3},
+          {RunFor, 6, 3},
+          {SetTo, 2 * Day - 3, 3},
+          {RunFor, 6, 3},
+          {StartAt, Day + 12 * Hour, 3},
+          {SetTo, 2 * Day - 3, 3},
+          {RunFor, 6, 3},
+          {SetTo, 3 * Day - 3, 3},
+          {RunFor, 6, 4},
+          {RunFor, 30, 4}}},
     };
     for (const char* zone : {"Asia/Tokyo", "America/New_York"}) {
         UseZone(zone);
@@ -124,6 +146,7 @@ TEST_F(ZoneTest, DayRollOver) {
             SCOPED_TRACE(std::string(zone) + ": " + c.name);
             run_.reset();
             g_refreshes = 0;
+            Engine::LogCapture log;
             for (size_t i = 0; i < c.steps.size(); ++i) {
                 const Step& s = c.steps[i];
                 switch (s.kind) {
@@ -138,7 +161,49 @@ TEST_F(ZoneTest, DayRollOver) {
             EXPECT_LE(System().NextDailyTime(), GameUtil::TodayEndSeconds());
             EXPECT_EQ(JObject::OptParse(Journal().mainCopy)->Get("ModSystem.DailyGapTime")->OptLong(0),
                       System().NextDailyTime());
+            // One line for each refresh, so that a played script can count them.
+            EXPECT_EQ(log.Count("[ModSystem] Daily refresh for a new day"), static_cast<size_t>(g_refreshes));
         }
+    }
+}
+
+TEST_F(ZoneTest, ASaveWithoutTheRefreshedDayFallsBackToTheStoredDayOnce) {
+    constexpr int64_t Hour = 3600;
+    constexpr int64_t Day = 24 * Hour;
+    UseZone("Asia/Tokyo");
+    const int64_t midnight = Midnight();
+    // 23:59:59 of the day `days` after 2024-06-10, in local-epoch seconds.
+    auto dayEnd = [&](int days) {
+        WallClock::Set(midnight + days * Day + 12 * Hour);
+        return GameUtil::TodayEndSeconds();
+    };
+    struct Case {
+        const char* name;
+        int storedDay;       // "DailyGapTime" of the older save, in days from 2024-06-10
+        int atStart;         // refreshes heard at a start on 2024-06-10
+        int nextDayOnwards;  // refreshes heard by the end of 2024-06-12
+    };
+    const std::vector<Case> cases = {
+        {"refreshed yesterday", -1, 1, 3},
+        {"refreshed today", 0, 0, 2},
+        // As it always did: today counts as refreshed, and refreshes go on from tomorrow.
+        {"a stored day far ahead", 20, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string saved =
+            R"({"ModSystem": {"DailyGapTime": )" + std::to_string(dayEnd(c.storedDay)) + "}}";
+        g_refreshes = 0;
+        StartFrom(midnight + 15 * Hour, saved);
+        EXPECT_EQ(g_refreshes, c.atStart);
+        WallClock::Set(midnight + Day - 2);
+        Run(6);
+        WallClock::Set(midnight + 2 * Day - 2);
+        Run(6);
+        EXPECT_EQ(g_refreshes, c.nextDayOnwards);
+        // The day is kept from then on.
+        EXPECT_EQ(JObject::OptParse(Journal().mainCopy)->Get("ModSystem.RefreshedDay")->OptLong(0),
+                  GameUtil::TodayEndSeconds());
     }
 }
 
