@@ -19,8 +19,9 @@ struct RunResult {
 };
 
 // Runs the game with the dummy video driver forced, as on a machine without a display.
-RunResult Klondike(const std::string& args) {
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + Game.string() + " " + args + " 2>&1";
+RunResult Klondike(const std::string& args, const char* errors = "2>&1") {
+    const std::string command =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + Game.string() + " " + args + " " + errors;
     RunResult r;
     FILE* p = popen(command.c_str(), "r");
     if (!p) return r;
@@ -32,7 +33,7 @@ RunResult Klondike(const std::string& args) {
 }
 
 // The same run, keeping only what it writes on standard output.
-RunResult KlondikeStdout(const std::string& args) { return Klondike(args + " 2>/dev/null"); }
+RunResult KlondikeStdout(const std::string& args) { return Klondike(args, "2>/dev/null"); }
 
 struct Rgb {
     int r, g, b;
