@@ -25,8 +25,9 @@ struct ListenerKey {
 // signal is cleared, or its owner ends (it never runs after that).
 //
 // Emit calls the listeners registered when it starts, in registration order: a listener added
-// meanwhile first runs at the next emit, and one removed meanwhile still runs in this one unless
-// its owner has ended. Emits may nest. Adding the same handler twice makes it run twice.
+// meanwhile first runs at the next emit, and one removed meanwhile (its token gone, its key
+// removed, the signal cleared, its owner ended) does not run, since an earlier listener may have
+// freed what it captured. Emits may nest. Adding the same handler twice makes it run twice.
 template <class... Args>
 class Signal {
 public:
@@ -57,12 +58,12 @@ public:
     // Each listener's exception is logged and the others still run.
     void Emit(Args... args) const {
         for (const auto& slot : Snapshot())
-            if (slot->owner.Alive()) Guard("event listener", [&] { slot->fn(args...); });
+            if (slot->Connected()) Guard("event listener", [&] { slot->fn(args...); });
     }
     // The first listener's exception stops the emit and reaches the caller.
     void EmitUnguarded(Args... args) const {
         for (const auto& slot : Snapshot())
-            if (slot->owner.Alive()) slot->fn(args...);
+            if (slot->Connected()) slot->fn(args...);
     }
 
     size_t ListenerCount() const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -70,8 +72,29 @@ TEST(Signal, EmitWorksOnASnapshotAndMayNest) {
      }).Release();
     victim = s.Connect([&](int d) { log.push_back("victim" + std::to_string(d)); });
     s.Emit(0);
-    // The outer emit still calls the listener removed during it; the one added runs only nested.
-    EXPECT_EQ(log, (std::vector<std::string>{"a0", "a1", "late1", "victim0"}));
+    // The outer emit skips the listener removed during it; the one added runs only nested.
+    EXPECT_EQ(log, (std::vector<std::string>{"a0", "a1", "late1"}));
+}
+
+// An owner-less listener that captures its object: the object freed by an earlier listener of
+// the same emit must not be reached (under the sanitizer this was a use after free).
+TEST(Signal, AListenerWhoseObjectAnEarlierListenerFreedDoesNotRun) {
+    struct Counter {
+        Subscription sub;
+        int* hits;
+    };
+    Signal<> s;
+    int hits = 0;
+    auto counter = std::make_unique<Counter>();
+    counter->hits = &hits;
+    s.Connect([&] { counter.reset(); }).Release();
+    Counter* raw = counter.get();
+    counter->sub = s.Connect([raw] { ++*raw->hits; });
+    s.Emit();
+    EXPECT_EQ(counter, nullptr);
+    EXPECT_EQ(hits, 0);
+    s.Emit();
+    EXPECT_EQ(s.ListenerCount(), 1u);
 }
 
 TEST(Signal, AThrowingListenerIsLoggedAndTheOthersRunUnlessUnguarded) {
