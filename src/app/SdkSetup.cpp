@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "platform/ICloudFetch.h"
 #include "platform/ISdkBackend.h"
+#include "platform/NetworkReachability.h"
 #include "platform/SdkInbox.h"
 #include "platform/ZUVBackClick.h"
 #include "platform/ZUVBridgeReceiver.h"
@@ -33,12 +34,15 @@ std::unique_ptr<SdkSetup> SdkSetup::Start(Engine::World& world, const Options& o
 
     ISdkBackend::Install(setup->standin_.get());
     ICloudFetch::Install(setup->fetch_.get());
+    // The desktop has no connection of its own to report: the stand-in's network switch is it.
+    NetworkReachability::SetProvider([sdk = setup->standin_.get()] { return sdk->NetworkOn(); });
     return setup;
 }
 
 SdkSetup::~SdkSetup() {
     if (ISdkBackend::Installed() == standin_.get()) ISdkBackend::Install(nullptr);
     if (ICloudFetch::Installed() == fetch_.get()) ICloudFetch::Install(nullptr);
+    NetworkReachability::SetProvider({});
     // The node's behaviours point at the stand-in and the inbox; they go first.
     if (Engine::Node* node = node_.Get()) node->Destroy();
 }

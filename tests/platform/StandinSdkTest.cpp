@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -100,12 +101,15 @@ TEST(StandinSdkTest, OwnedItemsSurviveARestart) {
         StandinSdk sdk(inbox, StandinScenario::Default(), {data.Path(), {}});
         sdk.Purchases(R"({"storeID":"standin.noads.weekly","type":2})", 1);
         sdk.Purchases(R"({"storeID":"standin.magic.three","type":0})", 2);
+        sdk.Consumable(R"({"storeID":"standin.noads.weekly","type":2})", 3);
+        sdk.Consumable(R"({"storeID":"standin.magic.three","type":0})", 4);
     }
     // Written whole, nothing left half-done beside it.
     for (const auto& entry : fs::directory_iterator(data.Path()))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     auto state = JObject::Parse(*Engine::AtomicFile::ReadAllText(data.Path() / "StandinState.json"));
     EXPECT_EQ(state->OptObject("Owned")->ToString(), R"({"standin.noads.weekly":2})");
+    EXPECT_EQ(state->OptObject("Unconsumed")->ToString(), "{}");
 
     SdkInbox inbox;
     StandinSdk sdk(inbox, Scenario(R"({"Products": {"standin.noads.monthly": {"Active": false}},
@@ -216,6 +220,227 @@ TEST(StandinSdkTest, AScenarioValueOfTheWrongKindKeepsTheDefault) {
     auto fallback = StandinScenario::Load((data.Path() / "bad.json").string());
     EXPECT_TRUE(log.Contains("the default scenario is used"));
     EXPECT_EQ(fallback.products.size(), StandinScenario::Default().products.size());
+}
+
+
+std::shared_ptr<JObject> StateFile(const fs::path& data) {
+    auto text = Engine::AtomicFile::ReadAllText(data / "StandinState.json");
+    return text ? JObject::Parse(*text) : JObject::New();
+}
+
+TEST(StandinSdkTest, APaidPurchaseOutlivesAKillUntilItIsConsumed) {
+    const std::string order = R"({"storeID":"standin.bank.small","name":"Coins","type":0})";
+    TempFolder data;
+    {
+        SdkInbox inbox;
+        StandinSdk sdk(inbox, StandinScenario::Default(), {data.Path(), {}});
+        sdk.Purchases(order, 1);
+        // On file before the answer has gone out.
+        EXPECT_EQ(inbox.Count(), 0u);
+        EXPECT_EQ(StateFile(data.Path())->OptObject("Unconsumed")->ToString(), R"({"standin.bank.small":0})");
+        sdk.Advance(1);
+        EXPECT_EQ(Texts(inbox).size(), 1u);
+        // Killed here: the game never got to consume it.
+    }
+
+    SdkInbox inbox;
+    StandinSdk sdk(inbox, StandinScenario::Default(), {data.Path(), {}});
+    sdk.QueryPurchases(R"({"type":0})", 1);
+    sdk.QueryPurchases(R"({"type":1})", 2);
+    // No second payment while the first one waits.
+    sdk.Purchases(order, 3);
+    sdk.Advance(1);
+    EXPECT_EQ(Texts(inbox), (std::vector<std::string>{R"(1|{"Result":["standin.bank.small"]})", R"(2|{"Result":[]})",
+                                                      "3|"}));
+
+    sdk.Consumable(order, 4);
+    EXPECT_EQ(StateFile(data.Path())->OptObject("Unconsumed")->ToString(), "{}");
+    sdk.QueryPurchases(R"({"type":0})", 5);
+    sdk.Advance(2);
+    EXPECT_EQ(Texts(inbox), (std::vector<std::string>{R"(4|{"storeID":"standin.bank.small"})", R"(5|{"Result":[]})"}));
+
+    SdkInbox nextInbox;
+    StandinSdk next(nextInbox, StandinScenario::Default(), {data.Path(), {}});
+    next.QueryPurchases(R"({"type":0})", 1);
+    next.Advance(1);
+    EXPECT_EQ(Texts(nextInbox), (std::vector<std::string>{R"(1|{"Result":[]})"}));
+}
+
+TEST(StandinSdkTest, AStateFileEntryOfNoProductTypeIsDropped) {
+    TempFolder data;
+    Engine::AtomicFile::WriteAllText(data.Path() / "StandinState.json",
+                                     R"({"Owned": {"standin.noads.weekly": 0, "standin.noads.yearly": 2},
+                                         "Unconsumed": {"standin.bank.small": 0, "standin.bank.large": 7,
+                                                        "standin.bank.medium": "some"}})");
+    SdkInbox inbox;
+    StandinSdk sdk(inbox, StandinScenario::Default(), {data.Path(), {}});
+    sdk.QueryPurchases(R"({"type":0})", 1);
+    sdk.QueryPurchases(R"({"type":2})", 2);
+    sdk.Advance(1);
+    EXPECT_EQ(Texts(inbox), (std::vector<std::string>{R"(1|{"Result":["standin.bank.small"]})",
+                                                      R"(2|{"Result":["standin.noads.yearly"]})"}));
+}
+
+// Each call that needs the network, and what it answers without one.
+struct OfflineRow {
+    const char* name;
+    std::function<void(StandinSdk&)> call;
+    std::vector<std::string> offline;
+};
+
+std::vector<OfflineRow> OfflineRows(const fs::path& copy) {
+    return {
+        {"showInterAds", [](StandinSdk& s) { s.ShowInterAds("NewGame", 1, 2, 3); }, {"1|"}},
+        {"showVideoAds", [](StandinSdk& s) { s.ShowVideoAds("RefillProp", 1, 2, 3); }, {"1|"}},
+        {"showBannerAds", [](StandinSdk& s) { s.ShowBannerAds("Main", 1, 2, 3); }, {}},
+        {"purchases", [](StandinSdk& s) { s.Purchases(R"({"storeID":"standin.magic.three","type":0})", 1); }, {"1|"}},
+        {"consumable",
+         [](StandinSdk& s) {
+             // Paid while the network was on.
+             if (s.NetworkOn()) {
+                 s.Purchases(R"({"storeID":"standin.magic.three","type":0})", 9);
+             } else {
+                 s.Owned().AddPaid("standin.magic.three", 0);
+             }
+             s.Consumable(R"({"storeID":"standin.magic.three","type":0})", 1);
+         },
+         {"1|"}},
+        {"queryPurchases", [](StandinSdk& s) { s.QueryPurchases(R"({"type":1})", 1); }, {"1|"}},
+        {"checkSubscription",
+         [](StandinSdk& s) { s.CheckSubscription(R"({"storeID":"standin.noads.weekly","type":2})", 1); }, {"1|"}},
+        {"updatePrice", [](StandinSdk& s) { s.UpdatePrice(R"({"standin.magic.three":0})"); }, {}},
+        {"signIn", [](StandinSdk& s) { s.SignIn("Google", 1); }, {R"(1|{"Status":false})"}},
+        {"signOut", [](StandinSdk& s) { s.SignOut(1); }, {R"(1|{"Status":false})"}},
+        {"getCloudFileUrl", [](StandinSdk& s) { s.GetCloudFileUrl("p/AllModInfo", 1); }, {"1|"}},
+        {"getCloudFileMetadata",
+         [copy](StandinSdk& s) {
+             s.Cloud().Upload("p/AllModInfo", copy, R"({"Level":3})");
+             s.GetCloudFileMetadata("p/AllModInfo", 1);
+         },
+         {"1|"}},
+        {"uploadCloudFile",
+         [copy](StandinSdk& s) { s.UploadCloudFile("p/AllModInfo", copy.string(), R"({"Level":3})", 1); },
+         {R"(1|{"Status":false})"}},
+        {"deleteCloudFile",
+         [copy](StandinSdk& s) {
+             s.Cloud().Upload("p/AllModInfo", copy, R"({"Level":3})");
+             s.DeleteCloudFile("p/AllModInfo", 1);
+         },
+         {R"(1|{"Status":false})"}},
+    };
+}
+
+TEST(StandinSdkTest, WithoutANetworkEveryCallThatNeedsOneFails) {
+    TempFolder files;
+    const fs::path copy = files.Path() / "AllModInfo";
+    Engine::AtomicFile::WriteAllText(copy, "{}");
+    for (const OfflineRow& row : OfflineRows(copy)) {
+        for (const bool on : {true, false}) {
+            TempFolder data;
+            SdkInbox inbox;
+            StandinSdk sdk(inbox, Scenario(on ? "{}" : R"({"Network": false})"), {data.Path(), {}});
+            EXPECT_EQ(sdk.NetworkOn(), on);
+            row.call(sdk);
+            sdk.Advance(10);
+            std::vector<std::string> texts;
+            for (auto& t : Texts(inbox))
+                if (t.rfind("9|", 0) != 0 && t.rfind("Ad.", 0) != 0) texts.push_back(t);
+            if (on) {
+                EXPECT_NE(texts, row.offline) << row.name << " answers so with the network on too";
+            } else {
+                EXPECT_EQ(texts, row.offline) << row.name;
+            }
+        }
+    }
+}
+
+TEST(StandinSdkTest, WithoutANetworkNothingIsChangedInTheStoreOrTheCloud) {
+    TempFolder data;
+    const fs::path copy = data.Path() / "AllModInfo";
+    Engine::AtomicFile::WriteAllText(copy, "{}");
+    SdkInbox inbox;
+    StandinSdk sdk(inbox, Scenario(R"({"Network": false})"), {data.Path(), {}});
+    sdk.Owned().AddPaid("standin.bank.small", 0);
+    sdk.Cloud().Upload("p/Kept", copy, R"({"Level":1})");
+    sdk.Purchases(R"({"storeID":"standin.magic.three","type":0})", 1);
+    sdk.Consumable(R"({"storeID":"standin.bank.small","type":0})", 2);
+    sdk.UploadCloudFile("p/New", copy.string(), R"({"Level":2})", 3);
+    sdk.DeleteCloudFile("p/Kept", 4);
+    EXPECT_EQ(StateFile(data.Path())->OptObject("Unconsumed")->ToString(), R"({"standin.bank.small":0})");
+    EXPECT_FALSE(sdk.Cloud().Metadata("p/New"));
+    EXPECT_TRUE(sdk.Cloud().Metadata("p/Kept"));
+}
+
+TEST(StandinSdkTest, TheNetworkSwitchIsTracedLoggedAndBringsThePricesAskedMeanwhile) {
+    Engine::LogCapture log;
+    TempFolder data;
+    SdkInbox inbox;
+    StandinSdk sdk(inbox, StandinScenario::Default(), {data.Path(), {}});
+    EXPECT_TRUE(sdk.IsInterAdsReady("NewGame"));
+    sdk.SetNetwork(false);
+    sdk.SetNetwork(false);
+    EXPECT_FALSE(sdk.IsInterAdsReady("NewGame"));
+    EXPECT_FALSE(sdk.IsVideoAdsReady("RefillProp"));
+    sdk.UpdatePrice(R"({"standin.magic.three":0,"standin.unknown":0})");
+    sdk.Advance(5);
+    EXPECT_EQ(inbox.Count(), 0u);
+
+    sdk.SetNetwork(true);
+    EXPECT_TRUE(sdk.IsVideoAdsReady("RefillProp"));
+    EXPECT_EQ(inbox.Count(), 0u);
+    sdk.Advance(6);
+    EXPECT_EQ(Texts(inbox), (std::vector<std::string>{R"(IAP.Update|{"standin.magic.three":"$0.99"})"}));
+    // Asked once, answered once.
+    sdk.SetNetwork(false);
+    sdk.SetNetwork(true);
+    sdk.Advance(7);
+    EXPECT_EQ(inbox.Count(), 0u);
+
+    EXPECT_EQ(log.Count("[Standin] Network off"), 2u);
+    EXPECT_EQ(log.Count("[Standin] Network on"), 2u);
+    std::vector<bool> switches;
+    for (const auto& line : sdk.Trace().Lines()) {
+        auto json = JObject::Parse(line);
+        if (json->OptString("note", "") == "network") switches.push_back(json->OptBool("on", true));
+    }
+    EXPECT_EQ(switches, (std::vector<bool>{false, true, false, true}));
+}
+
+TEST(StandinSdkTest, AdsAreReadyPerPlacementOverTheirKind) {
+    Engine::LogCapture log;
+    TempFolder data;
+    SdkInbox inbox;
+    StandinSdk sdk(inbox, Scenario(R"({"Ads": {
+        "Inter": {"Ready": true, "Placements": {"NewGame": false, "Odd": "no"}},
+        "Video": {"Ready": false, "Placements": {"RefillProp": true}}}})"),
+                   {data.Path(), {}});
+    struct Row {
+        bool video;
+        const char* placement;
+        bool ready;
+    };
+    const std::vector<Row> rows = {
+        {false, "NewGame", false}, {false, "Resume", true}, {false, "Odd", true},
+        {true, "RefillProp", true}, {true, "DailyGift", false},
+    };
+    int32_t id = 0;
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.video ? sdk.IsVideoAdsReady(row.placement) : sdk.IsInterAdsReady(row.placement), row.ready)
+            << row.placement;
+        const int32_t start = id + 1;
+        id += 3;
+        if (row.video)
+            sdk.ShowVideoAds(row.placement, start, start + 1, start + 2);
+        else
+            sdk.ShowInterAds(row.placement, start, start + 1, start + 2);
+        sdk.Advance(sdk.Now() + 0.5);
+        const auto texts = Texts(inbox);
+        const std::string startAnswer = std::to_string(start) + (row.ready ? "|{}" : "|");
+        EXPECT_NE(std::find(texts.begin(), texts.end(), startAnswer), texts.end()) << row.placement;
+        sdk.Advance(sdk.Now() + 10);
+        inbox.Drain();
+    }
+    EXPECT_TRUE(log.Contains("Ads.Inter.Placements.Odd"));
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 void StandinFetch::Get(const std::string& url, OnDone onDone) {
     StandinSdk& sdk = sdk_;
     sdk.Trace().Note(sdk.Now(), "fetch");
-    auto path = StandinCloud::PathOfUrl(url);
+    // Without a network nothing is served, whatever the address.
+    auto path = sdk.NetworkOn() ? StandinCloud::PathOfUrl(url) : std::nullopt;
     sdk.Later("fetch", -1, [&sdk, path, onDone = std::move(onDone)](bool malformed) {
         int status = 0;
         std::string body;

@@ -27,6 +27,7 @@ constexpr std::string_view DefaultScenarioText = R"({
     "standin.bank.large": {"Price": "$4.99", "Type": 0}
   },
   "Owned": [],
+  "Network": true,
   "Ads": {
     "Inter": {"Ready": true, "Outcome": "finish"},
     "Video": {"Ready": true, "Outcome": "watched"},
@@ -108,6 +109,14 @@ void ReadAd(const JObject& ads, std::string_view key, StandinScenario::Ad& ad, b
     if (!o) return;
     const std::string where = "Ads." + std::string(key) + ".";
     ad.ready = ReadBool(*o, "Ready", ad.ready, where);
+    if (auto placements = ReadObject(*o, "Placements", nullptr, where)) {
+        for (auto it = placements->begin(); it != placements->end(); ++it) {
+            if ((*it)->IsBool())
+                ad.placements[it.Key()] = (*it)->AsBool();
+            else
+                Bad(where + "Placements." + it.Key(), "not true or false");
+        }
+    }
     ad.click = ReadBool(*o, "Click", ad.click, where);
     using A = StandinScenario::AdOutcome;
     if (video)
@@ -185,6 +194,8 @@ void ReadInto(StandinScenario& s, const JObject& root) {
         }
     }
 
+    s.network = ReadBool(root, "Network", s.network, "");
+
     if (auto ads = ReadObject(root, "Ads", nullptr, "")) {
         ReadAd(*ads, "Inter", s.inter, false);
         ReadAd(*ads, "Video", s.video, true);
@@ -254,6 +265,11 @@ StandinScenario StandinScenario::Load(const std::string& path) {
         return Default();
     }
     return FromJson(json);
+}
+
+bool StandinScenario::Ad::ReadyAt(std::string_view placement) const {
+    auto it = placements.find(placement);
+    return it == placements.end() ? ready : it->second;
 }
 
 const StandinScenario::Fault* StandinScenario::FaultOf(std::string_view key) const {

@@ -23,18 +23,22 @@ class JObject;
 //                "Active": true}}         Outcome: "paid", "cancelled", "failed" or "none";
 //                                         Active: a subscription that is owned counts as running
 //   "Owned": ["store id", ...]                owned from the start (besides the state file)
-//   "Ads": {"Inter": {"Ready": true, "Outcome": "finish", "Click": false},
-//           "Video": {"Ready": true, "Outcome": "watched", "Click": false},
+//   "Network": true                           the network at start; StandinSdk::SetNetwork switches it
+//   "Ads": {"Inter": {"Ready": true, "Placements": {"NewGame": false}, "Outcome": "finish", "Click": false},
+//           "Video": {"Ready": true, "Placements": {}, "Outcome": "watched", "Click": false},
 //           "Banner": {"Outcome": "show"},
 //           "Duration": 2, "Pause": true, "Splash": 1.5}
 //        Inter: "finish", "nostart" or "none"; Video: "watched", "closed", "nostart" or "none";
+//        Ready: whether an ad is loaded; Placements: placement to ready, for the placements
+//        that differ from Ready (a show at a placement that is not ready does not start);
 //        Banner: "show" or "none"; Pause: the game goes to the background while a full-screen
 //        ad plays; Splash: seconds after "init" until "Ad.Splash", null for no splash ad
 //   "SignIn": {"Outcome": "success", "UserID": "...", "Email": "...", "Name": "..."}
 //        Outcome: "success", "failed" or "none"
 //   "SignOut": {"Outcome": "success"}
 //   "Cloud": {"Folder": "path"}              the cloud's files (default: <data>/StandinCloud)
-//   "StateFile": "path"                       owned items across runs (default: <data>/StandinState.json)
+//   "StateFile": "path"                       owned items and paid, unconsumed purchases across runs
+//                                             (default: <data>/StandinState.json)
 //   "Faults": {"method or event": {"Kind": "late", "Delay": 12, "Form": "cut"}}
 //        Kind: "late" (answers after Delay seconds), "none" (never), "duplicate" (each message
 //        twice), "malformed" (Form: "cut" content cut in half, "nobar" no "|", "badid" an id
@@ -63,8 +67,12 @@ struct StandinScenario {
     enum class AdOutcome { Finish, Closed, NoStart, NoAnswer };
     struct Ad {
         bool ready = true;
+        std::map<std::string, bool, std::less<>> placements;
         AdOutcome outcome = AdOutcome::Finish;
         bool click = false;
+
+        // The placement's own readiness, else the kind's.
+        bool ReadyAt(std::string_view placement) const;
     };
 
     enum class Outcome { Success, Failed, NoAnswer };
@@ -77,6 +85,7 @@ struct StandinScenario {
     double configUpdateDelay = 2;
     std::map<std::string, Product, std::less<>> products;
     std::vector<std::string> owned;
+    bool network = true;
     Ad inter;
     Ad video;
     bool bannerShows = true;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "foundation/json/JArray.h"
 #include "foundation/json/JObject.h"
 #include "platform/SdkInbox.h"
@@ -41,7 +42,8 @@ StandinSdk::StandinSdk(SdkInbox& inbox, StandinScenario scenario, Options option
       scenario_(std::move(scenario)),
       trace_(options.traceFile),
       owned_(OrDefault(scenario_.stateFile, options.dataFolder, "StandinState.json")),
-      cloud_(OrDefault(scenario_.cloudFolder, options.dataFolder, "StandinCloud")) {
+      cloud_(OrDefault(scenario_.cloudFolder, options.dataFolder, "StandinCloud")),
+      network_(scenario_.network) {
     for (const auto& id : scenario_.owned) {
         const auto* product = ProductOf(id);
         owned_.Add(id, product != nullptr ? product->type : 1);
@@ -65,11 +67,19 @@ const StandinScenario::Product* StandinSdk::ProductOf(std::string_view storeId) 
 void StandinSdk::AddCallback(Steps& steps, int32_t id, double offset, std::string content) {
     // -1: the game gave no callback for this slot and waits for nothing.
     if (id < 0) return;
-    steps.push_back({Step::Kind::Callback, offset, std::to_string(id), std::move(content)});
+    Step& step = steps.emplace_back();
+    step.kind = Step::Kind::Callback;
+    step.offset = offset;
+    step.head = std::to_string(id);
+    step.content = std::move(content);
 }
 
 void StandinSdk::AddEvent(Steps& steps, std::string name, double offset, std::string content) {
-    steps.push_back({Step::Kind::Event, offset, std::move(name), std::move(content)});
+    Step& step = steps.emplace_back();
+    step.kind = Step::Kind::Event;
+    step.offset = offset;
+    step.head = std::move(name);
+    step.content = std::move(content);
 }
 
 void StandinSdk::Later(std::string_view faultKey, double delay, std::function<void(bool malformed)> action) {
@@ -167,6 +177,27 @@ void StandinSdk::Advance(double unscaledNow) {
     }
 }
 
+void StandinSdk::SetNetwork(bool on) {
+    if (on == network_) return;
+    network_ = on;
+    Engine::Log::Info(on ? "[Standin] Network on" : "[Standin] Network off");
+    auto details = JObject::New();
+    details->Set("on", on);
+    trace_.Note(now_, "network", details);
+    if (on && !pricesAskedOffline_.empty()) {
+        AnswerPrices({pricesAskedOffline_.begin(), pricesAskedOffline_.end()});
+        pricesAskedOffline_.clear();
+    }
+}
+
+bool StandinSdk::Offline(std::string_view method) {
+    if (network_) return false;
+    auto details = JObject::New();
+    details->Set("of", method);
+    trace_.Note(now_, "offline", details);
+    return true;
+}
+
 void StandinSdk::SetCallback(const ZUVBridgeProxy&) { Call("setCallback", {}); }
 
 void StandinSdk::Init(int32_t id) {
@@ -192,9 +223,18 @@ void StandinSdk::ReportEvent(std::string_view eventName, std::string_view parame
 
 void StandinSdk::UpdatePrice(std::string_view products) {
     Call("updatePrice", {Json(products)});
-    auto asked = JObject::OptParse(products);
+    const auto asked = JObject::OptParse(products)->Keys();
+    if (Offline("updatePrice")) {
+        // The store's prices come once it can be reached, so the game's store gets ready then.
+        pricesAskedOffline_.insert(asked.begin(), asked.end());
+        return;
+    }
+    AnswerPrices({asked.begin(), asked.end()});
+}
+
+void StandinSdk::AnswerPrices(const std::vector<std::string>& storeIds) {
     auto prices = JObject::New();
-    for (const std::string& id : asked->Keys())
+    for (const std::string& id : storeIds)
         if (const auto* product = ProductOf(id)) prices->Set(id, product->price);
     Steps steps;
     AddEvent(steps, "IAP.Update", 0, prices->ToString());
@@ -210,11 +250,18 @@ void StandinSdk::Purchases(std::string_view product, int32_t id) {
     using P = StandinScenario::PurchaseOutcome;
     const P outcome = entry != nullptr ? entry->outcome : P::Failed;
     static constexpr const char* Names[] = {"paid", "cancelled", "failed", "none"};
-    Call("purchases", {Json(product), Number(id)}, Text(Names[static_cast<int>(outcome)]));
+    // A store takes no second payment for an order that still waits to be consumed.
+    const bool pending = owned_.IsUnconsumed(storeId);
+    const char* result = !network_ ? "offline" : pending ? "unconsumed" : Names[static_cast<int>(outcome)];
+    Call("purchases", {Json(product), Number(id)}, Text(result));
+    if (Offline("purchases") || pending) {
+        AnswerCallback("purchases", id, "");
+        return;
+    }
     switch (outcome) {
         case P::Paid: {
-            unconsumed_.insert(storeId);
-            owned_.Add(storeId, asked->OptInt("type", entry->type));
+            // Kept before the answer is on its way: a kill from here on finds it unconsumed.
+            owned_.AddPaid(storeId, asked->OptInt("type", entry->type));
             auto order = JObject::New();
             order->Set("storeID", storeId);
             // Echoed as a store does, so a name holding "|" travels through the bridge.
@@ -233,16 +280,12 @@ void StandinSdk::Consumable(std::string_view product, int32_t id) {
     const std::string storeId = StoreIdOf(product);
     const auto* entry = ProductOf(storeId);
     bool done = false;
-    if (entry != nullptr && entry->consume) {
-        auto it = unconsumed_.find(storeId);
-        if (it != unconsumed_.end()) {
-            unconsumed_.erase(it);
-            done = true;
-        } else {
-            done = owned_.Owns(storeId);
-        }
-    }
+    if (network_ && entry != nullptr && entry->consume) done = owned_.Consume(storeId) || owned_.Owns(storeId);
     Call("consumable", {Json(product), Number(id)}, JToken::Create(done));
+    if (Offline("consumable")) {
+        AnswerCallback("consumable", id, "");
+        return;
+    }
     auto answer = JObject::New();
     answer->Set("storeID", storeId);
     AnswerCallback("consumable", id, done ? answer->ToString() : "");
@@ -250,14 +293,22 @@ void StandinSdk::Consumable(std::string_view product, int32_t id) {
 
 void StandinSdk::QueryPurchases(std::string_view query, int32_t id) {
     Call("queryPurchases", {Json(query), Number(id)});
+    if (Offline("queryPurchases")) {
+        AnswerCallback("queryPurchases", id, "");
+        return;
+    }
     const int32_t type = JObject::OptParse(query)->OptInt("type", -1);
     auto answer = JObject::New();
-    answer->Set("Result", JToken::Create(owned_.OfType(type)));
+    answer->Set("Result", JToken::Create(owned_.HeldOfType(type)));
     AnswerCallback("queryPurchases", id, answer->ToString());
 }
 
 void StandinSdk::CheckSubscription(std::string_view product, int32_t id) {
     Call("checkSubscription", {Json(product), Number(id)});
+    if (Offline("checkSubscription")) {
+        AnswerCallback("checkSubscription", id, "");
+        return;
+    }
     const std::string storeId = StoreIdOf(product);
     auto running = [this](const std::string& ownedId) {
         const auto* entry = ProductOf(ownedId);
@@ -274,17 +325,17 @@ void StandinSdk::CheckSubscription(std::string_view product, int32_t id) {
 
 void StandinSdk::ShowBannerAds(std::string_view placement, int32_t startId, int32_t finishId, int32_t clickId) {
     Call("showBannerAds", {Text(placement), Number(startId), Number(finishId), Number(clickId)});
-    if (!scenario_.bannerShows) return;
+    if (!scenario_.bannerShows || Offline("showBannerAds")) return;
     Steps steps;
     AddCallback(steps, startId, 0, "{}");
     AddEvent(steps, "Ad.Banner", 0, "{}");
     Answer("showBannerAds", std::move(steps));
 }
 
-void StandinSdk::ShowFullScreenAd(std::string_view method, const StandinScenario::Ad& ad, bool video,
-                                  int32_t startId, int32_t finishId, int32_t clickId) {
+void StandinSdk::ShowFullScreenAd(std::string_view method, const StandinScenario::Ad& ad, std::string_view placement,
+                                  bool video, int32_t startId, int32_t finishId, int32_t clickId) {
     using A = StandinScenario::AdOutcome;
-    if (!ad.ready || ad.outcome == A::NoStart) {
+    if (Offline(method) || !ad.ReadyAt(placement) || ad.outcome == A::NoStart) {
         AnswerCallback(method, startId, "");
         return;
     }
@@ -298,9 +349,13 @@ void StandinSdk::ShowFullScreenAd(std::string_view method, const StandinScenario
     Steps steps;
     AddEvent(steps, "Ad.Start", 0, "{}");
     AddCallback(steps, startId, 0, "{}");
-    if (scenario_.pauseDuringAds) steps.push_back({Step::Kind::Pause, 0, {}, {}});
+    if (scenario_.pauseDuringAds) steps.emplace_back().kind = Step::Kind::Pause;
     if (ad.click) AddCallback(steps, clickId, end / 2, "{}");
-    if (scenario_.pauseDuringAds) steps.push_back({Step::Kind::Resume, end, {}, {}});
+    if (scenario_.pauseDuringAds) {
+        Step& resume = steps.emplace_back();
+        resume.kind = Step::Kind::Resume;
+        resume.offset = end;
+    }
     AddEvent(steps, "Ad.End", end, "{}");
     AddCallback(steps, finishId, end, video ? Status(ad.outcome == A::Finish) : "{}");
     Answer(method, std::move(steps));
@@ -308,12 +363,12 @@ void StandinSdk::ShowFullScreenAd(std::string_view method, const StandinScenario
 
 void StandinSdk::ShowInterAds(std::string_view placement, int32_t startId, int32_t finishId, int32_t clickId) {
     Call("showInterAds", {Text(placement), Number(startId), Number(finishId), Number(clickId)});
-    ShowFullScreenAd("showInterAds", scenario_.inter, false, startId, finishId, clickId);
+    ShowFullScreenAd("showInterAds", scenario_.inter, placement, false, startId, finishId, clickId);
 }
 
 void StandinSdk::ShowVideoAds(std::string_view placement, int32_t startId, int32_t finishId, int32_t clickId) {
     Call("showVideoAds", {Text(placement), Number(startId), Number(finishId), Number(clickId)});
-    ShowFullScreenAd("showVideoAds", scenario_.video, true, startId, finishId, clickId);
+    ShowFullScreenAd("showVideoAds", scenario_.video, placement, true, startId, finishId, clickId);
 }
 
 void StandinSdk::HideBannerAds() { Call("hideBannerAds", {}); }
@@ -322,13 +377,15 @@ void StandinSdk::HideFloatAds() { Call("hideFloatAds", {}); }
 void StandinSdk::HideBoxAds() { Call("hideBoxAds", {}); }
 
 bool StandinSdk::IsInterAdsReady(std::string_view placement) {
-    Call("isInterAdsReady", {Text(placement)}, JToken::Create(scenario_.inter.ready));
-    return scenario_.inter.ready;
+    const bool ready = network_ && scenario_.inter.ReadyAt(placement);
+    Call("isInterAdsReady", {Text(placement)}, JToken::Create(ready));
+    return ready;
 }
 
 bool StandinSdk::IsVideoAdsReady(std::string_view placement) {
-    Call("isVideoAdsReady", {Text(placement)}, JToken::Create(scenario_.video.ready));
-    return scenario_.video.ready;
+    const bool ready = network_ && scenario_.video.ReadyAt(placement);
+    Call("isVideoAdsReady", {Text(placement)}, JToken::Create(ready));
+    return ready;
 }
 
 std::optional<std::string> StandinSdk::GetConfig(std::string_view key) {
@@ -363,10 +420,11 @@ void StandinSdk::Exit() { Call("exit", {}); }
 void StandinSdk::SignIn(std::string_view accountKind, int32_t id) {
     Call("signIn", {Text(accountKind), Number(id)});
     using O = StandinScenario::Outcome;
-    if (scenario_.signIn == O::NoAnswer) return;
+    const O outcome = Offline("signIn") ? O::Failed : scenario_.signIn;
+    if (outcome == O::NoAnswer) return;
     auto answer = JObject::New();
-    answer->Set("Status", scenario_.signIn == O::Success);
-    if (scenario_.signIn == O::Success) {
+    answer->Set("Status", outcome == O::Success);
+    if (outcome == O::Success) {
         answer->Set("UserID", scenario_.userId);
         answer->Set("Email", scenario_.email);
         answer->Set("Name", scenario_.name);
@@ -377,12 +435,17 @@ void StandinSdk::SignIn(std::string_view accountKind, int32_t id) {
 void StandinSdk::SignOut(int32_t id) {
     Call("signOut", {Number(id)});
     using O = StandinScenario::Outcome;
-    if (scenario_.signOut == O::NoAnswer) return;
-    AnswerCallback("signOut", id, Status(scenario_.signOut == O::Success));
+    const O outcome = Offline("signOut") ? O::Failed : scenario_.signOut;
+    if (outcome == O::NoAnswer) return;
+    AnswerCallback("signOut", id, Status(outcome == O::Success));
 }
 
 void StandinSdk::GetCloudFileUrl(std::string_view fileKey, int32_t id) {
     Call("getCloudFileUrl", {Redacted(), Number(id)});
+    if (Offline("getCloudFileUrl")) {
+        AnswerCallback("getCloudFileUrl", id, "");
+        return;
+    }
     auto answer = JObject::New();
     answer->Set("Url", cloud_.Url(fileKey));
     AnswerCallback("getCloudFileUrl", id, answer->ToString());
@@ -390,19 +453,19 @@ void StandinSdk::GetCloudFileUrl(std::string_view fileKey, int32_t id) {
 
 void StandinSdk::GetCloudFileMetadata(std::string_view fileKey, int32_t id) {
     Call("getCloudFileMetadata", {Redacted(), Number(id)});
-    auto meta = cloud_.Metadata(fileKey);
+    auto meta = Offline("getCloudFileMetadata") ? nullptr : cloud_.Metadata(fileKey);
     AnswerCallback("getCloudFileMetadata", id, meta ? meta->ToString() : "");
 }
 
 void StandinSdk::UploadCloudFile(std::string_view fileKey, std::string_view filePath, std::string_view metadata,
                                  int32_t id) {
     Call("uploadCloudFile", {Redacted(), Redacted(), Json(metadata), Number(id)});
-    const bool ok = cloud_.Upload(fileKey, std::filesystem::path(std::string(filePath)), metadata);
+    const bool ok = !Offline("uploadCloudFile") && cloud_.Upload(fileKey, std::filesystem::path(std::string(filePath)), metadata);
     AnswerCallback("uploadCloudFile", id, Status(ok));
 }
 
 void StandinSdk::DeleteCloudFile(std::string_view fileKey, int32_t id) {
     Call("deleteCloudFile", {Redacted(), Number(id)});
-    const bool ok = cloud_.Delete(fileKey);
+    const bool ok = !Offline("deleteCloudFile") && cloud_.Delete(fileKey);
     AnswerCallback("deleteCloudFile", id, Status(ok));
 }

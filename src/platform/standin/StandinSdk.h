@@ -44,6 +44,13 @@ public:
     double Now() const { return now_; }
     size_t PendingCount() const { return queue_.size(); }
 
+    // The device's connection, which a script switches. While it is off the stand-in answers as
+    // the SDK does without a network: no ad is ready, and store, sign-in and cloud calls fail;
+    // a price update waits for the network to come back. What a call answers is settled when
+    // it is made, so answers already on their way still arrive. Each switch is traced and logged.
+    void SetNetwork(bool on);
+    bool NetworkOn() const { return network_; }
+
     // The game going to the background and back while a full-screen ad plays.
     void SetLifecycleHook(std::function<void(bool paused)> hook) { lifecycle_ = std::move(hook); }
 
@@ -116,8 +123,11 @@ private:
     // The one numbered answer that most calls bring.
     void AnswerCallback(std::string_view faultKey, int32_t id, std::string content);
     void Release(const Step& step);
-    void ShowFullScreenAd(std::string_view method, const StandinScenario::Ad& ad, bool video, int32_t startId,
-                          int32_t finishId, int32_t clickId);
+    void ShowFullScreenAd(std::string_view method, const StandinScenario::Ad& ad, std::string_view placement,
+                          bool video, int32_t startId, int32_t finishId, int32_t clickId);
+    // True, and traced, when the network is off for `method`.
+    bool Offline(std::string_view method);
+    void AnswerPrices(const std::vector<std::string>& storeIds);
     const StandinScenario::Product* ProductOf(std::string_view storeId) const;
     void Call(std::string_view method, std::initializer_list<std::shared_ptr<JToken>> args,
               std::shared_ptr<JToken> result = nullptr);
@@ -132,6 +142,8 @@ private:
     uint64_t nextSequence_ = 0;
     double now_ = 0;
     double lastFlush_ = 0;
-    std::set<std::string, std::less<>> unconsumed_;
     int32_t orderCount_ = 0;
+    bool network_ = true;
+    // Store ids whose prices were asked while the network was off.
+    std::set<std::string> pricesAskedOffline_;
 };
