@@ -1333,11 +1333,38 @@ Engine::Routine GameManager::ShuffleRoutine() {
     CardItem* stock = scene_.StockStack.Get();
     CardItemsDeck* deck = scene_.DeckContainer.Get();
     if (!stock) co_return;
-    Engine::Image* stockImage = stock->GetNode().Get<Engine::Image>();
-    Engine::Image* deckImage = deck ? deck->image.Get() : nullptr;
-    if (stockImage) stockImage->SetColor({1, 1, 1, 0});
-    if (deckImage) deckImage->SetColor({1, 1, 1, 0.5f});
-    if (deck) deck->GetNode().SetSiblingIndex(0);
+    // The stock place stays marked, dimmed and behind everything, while its cards gather
+    // elsewhere; its pictures and place come back as they were when the cards return, or when a
+    // new game cuts the shuffle short.
+    struct Dimmed {
+        Engine::Handle<Engine::Image> stockImage, deckImage;
+        Engine::Color stockColor, deckColor;
+        Engine::NodeHandle deckNode;
+        int deckIndex = 0;
+        void Restore() {
+            if (Engine::Image* image = stockImage.Get()) image->SetColor(stockColor);
+            if (Engine::Image* image = deckImage.Get()) image->SetColor(deckColor);
+            if (Engine::Node* node = deckNode.Get()) node->SetSiblingIndex(deckIndex);
+            stockImage = deckImage = {};
+            deckNode = {};
+        }
+        ~Dimmed() { Restore(); }
+    } dimmed;
+    if (Engine::Image* image = stock->GetNode().Get<Engine::Image>()) {
+        dimmed.stockImage = Engine::Handle<Engine::Image>(image);
+        dimmed.stockColor = image->GetColor();
+        image->SetColor({1, 1, 1, 0});
+    }
+    if (Engine::Image* image = deck ? deck->image.Get() : nullptr) {
+        dimmed.deckImage = Engine::Handle<Engine::Image>(image);
+        dimmed.deckColor = image->GetColor();
+        image->SetColor({1, 1, 1, 0.5f});
+    }
+    if (deck) {
+        dimmed.deckNode = deck->GetNode().GetHandle();
+        dimmed.deckIndex = deck->GetNode().SiblingIndex();
+        deck->GetNode().SetSiblingIndex(0);
+    }
     const Engine::Vec3 home = stock->GetNode().WorldPosition();
     if (Engine::Node* at = scene_.ShufflePos.Get()) stock->GetNode().SetWorldPosition(at->WorldPosition());
     // Every card lies directly on the stock place, in one heap. A card takes the cards on it
@@ -1376,9 +1403,7 @@ Engine::Routine GameManager::ShuffleRoutine() {
     Engine::Tweens::Move(stock->GetNode(), home, 0.5).SetLink(stock->GetNode());
     co_await Engine::WaitSeconds(0.5);
     stock->GetNode().SetWorldPosition(home);
-    if (stockImage) stockImage->SetColor({1, 1, 1, 0.5f});
-    if (deckImage) deckImage->SetColor({1, 1, 1, 0});
-    if (deck) deck->GetNode().SetSiblingIndex(2);
+    dimmed.Restore();
     DestroyCardViews();
     cardsById_.clear();
     // The flag outlives this routine should a new game stop it before the table is ready.

@@ -5,7 +5,9 @@
 #include "Boards.h"
 #include "TableFixture.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "table/InputBlocker.h"
+#include "table/view/CardItemsDeck.h"
 
 namespace {
 
@@ -189,7 +191,9 @@ TEST(TableProps, TheShuffleKeepsEveryCardOnceAndEveryFaceStateInPlace) {
         for (size_t c = 0; c < after[p].size(); ++c) {
             EXPECT_EQ(after[p][c].second, before[p][c].second) << "pile " << p << " card " << c;
             // Face-up tableau cards keep their identity.
-            if (p < 7 && before[p][c].second) EXPECT_EQ(after[p][c].first, before[p][c].first);
+            if (p < 7 && before[p][c].second) {
+                EXPECT_EQ(after[p][c].first, before[p][c].first);
+            }
             changed = changed || after[p][c].first != before[p][c].first;
             seen.insert(after[p][c].first);
         }
@@ -200,13 +204,42 @@ TEST(TableProps, TheShuffleKeepsEveryCardOnceAndEveryFaceStateInPlace) {
     EXPECT_TRUE(f.table().ModelMatchesViews());
 }
 
+TEST(TableProps, TheStockPictureIsDimmedWhileTheShuffleRunsAndComesBackAfterIt) {
+    for (bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "a new game cuts the shuffle short" : "the shuffle runs to its end");
+        TableFixture f;
+        ASSERT_TRUE(f.Start());
+        CardItemsDeck* deck = f.table().GetScene().DeckContainer.Get();
+        ASSERT_NE(deck, nullptr);
+        Engine::Image* picture = deck->image.Get();
+        ASSERT_NE(picture, nullptr);
+        const float alpha = picture->Alpha();
+        const int index = deck->GetNode().SiblingIndex();
+        ASSERT_GT(alpha, 0.9f);
+        ASSERT_TRUE(f.table().ShuffleGame());
+        for (int i = 0; i < 30; ++i) f.clock().Step();
+        EXPECT_FLOAT_EQ(picture->Alpha(), 0.5f);
+        if (cutShort) {
+            bool dealt = false;
+            f.table().NewGame([&] { dealt = true; });
+            ASSERT_TRUE(f.StepUntil([&] { return dealt && f.table().IsSettled(); }, 2400));
+        } else {
+            ASSERT_TRUE(f.StepUntil([&] { return f.table().IsSettled(); }, 2400));
+        }
+        EXPECT_FLOAT_EQ(picture->Alpha(), alpha);
+        // Drawn behind the stock's cards again, where it was.
+        EXPECT_EQ(deck->GetNode().SiblingIndex(), index);
+        EXPECT_TRUE(deck->ShowsRefresh());
+    }
+}
+
 TEST(TableProps, TheShuffleNeedsTwoHiddenCardsAndTwoSimplyExchange) {
     std::vector<std::pair<int, bool>> up;
     for (int id = 4; id <= 52; ++id) up.push_back({id, true});
     for (bool two : {false, true}) {
         std::vector<PileRecord> piles{Pile(-106, up)};
         piles.push_back(two ? Pile(-105, {{1, false}, {2, false}, {3, true}}) : Pile(-105, {{1, false}, {3, true}}));
-        if (!two) piles.push_back(Pile(-101, {{2, true}}));
+        if (!two) piles.push_back(Pile(-107, {{2, true}}));
         TableFixture f(1080, 1920, Boards::Save(piles));
         ASSERT_TRUE(f.Start());
         EXPECT_EQ(f.table().ShuffleGame(), two);
