@@ -9,6 +9,8 @@
 #include "ui/windows/Component_FadeBG.h"
 #include "ui/windows/Component_WaitTip.h"
 #include "ui/windows/WindowInfo.h"
+#include "ui/windows/Window_AwardShow.h"
+#include "ui/windows/Window_CommonTip.h"
 #include "ui/windows/Window_GameStart.h"
 #include "ui/windows/Window_GameWin.h"
 #include "ui/windows/Window_Main.h"
@@ -17,6 +19,8 @@
 void GameWindows::Register(Engine::WindowRegistry& registry) {
     registry.Register<Window_Start>(WindowId(WindowEnum::Start), Window_Start::Path);
     registry.Register<Window_Main>(WindowId(WindowEnum::Main), Window_Main::Path);
+    registry.Register<Window_CommonTip>(WindowId(WindowEnum::CommonTip), Window_CommonTip::Path);
+    registry.Register<Window_AwardShow>(WindowId(WindowEnum::AwardShow), Window_AwardShow::Path);
     registry.Register<Window_GameStart>(WindowId(WindowEnum::GameStart), Window_GameStart::Path);
     registry.Register<Window_GameWin>(WindowId(WindowEnum::GameWin), Window_GameWin::Path);
 

@@ -1,21 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "InterfaceFixture.h"
+#include "SilentAudio.h"
 #include "client/EventManager.h"
 #include "client/GameUtil.h"
-#include "engine/core/StoredSettings.h"
-#include "engine/ui/AudioOutput.h"
 #include "engine/ui/Text.h"
 #include "progress/GameDataManager.h"
 #include "progress/GameStatistics.h"
 #include "progress/Msg_Window_GameWin.h"
-#include "ui/audio/AudioManager.h"
 #include "ui/windows/Component_AlphaBG.h"
 #include "ui/windows/GameFlowHooks.h"
 #include "ui/windows/UIHelper.h"
@@ -23,7 +19,6 @@
 #include "ui/windows/WindowEnum.h"
 #include "ui/windows/Window_GameWin.h"
 
-namespace fs = std::filesystem;
 using namespace Engine;
 
 namespace {
@@ -31,20 +26,14 @@ namespace {
 // The win window over a game module of its own, a silent output that notes every clip, and
 // an event hub for the banner and orientation changes.
 struct GameWinWindowTest : ::testing::Test, InterfaceFixture {
-    std::shared_ptr<SilentAudioOutput> out = std::make_shared<SilentAudioOutput>();
-    fs::path folder;
+    SilentAudio audio;
     GameDataManager game;
     EventManager events;
     bool banner = false;
 
     void SetUp() override {
         clock.SetFrameSeconds(0.05);
-        std::string pattern = (fs::temp_directory_path() / "kl-gamewin-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        StoredSettings::Setup(folder);
-        AudioOutput::SetCurrent(out);
-        AudioManager::Create(*world);
+        ASSERT_TRUE(audio.Start(*world));
 
         registry = WindowRegistry();
         registry.Register<Window_GameWin>(WindowId(WindowEnum::GameWin), Window_GameWin::Path);
@@ -59,9 +48,7 @@ struct GameWinWindowTest : ::testing::Test, InterfaceFixture {
         GameFlowHooks::Current() = GameFlowHooks::Defaults();
         manager.reset();
         world.reset();
-        AudioOutput::SetCurrent(nullptr);
-        StoredSettings::Setup({});
-        fs::remove_all(folder);
+        audio.Stop();
     }
 
     Window_GameWin* Win() const { return manager->Get<Window_GameWin>(WindowId(WindowEnum::GameWin)); }
@@ -72,12 +59,7 @@ struct GameWinWindowTest : ::testing::Test, InterfaceFixture {
         return static_cast<Window_GameWin*>(manager->Show(WindowId(WindowEnum::GameWin), msg));
     }
     std::string Shown(const char* path) const { return Win()->Root().Find(path)->Get<Text>()->GetText(); }
-    int WinClips() const {
-        int n = 0;
-        for (const auto& s : out->History())
-            if (s.clip.find("Game_Win") != std::string::npos) ++n;
-        return n;
-    }
+    int WinClips() const { return audio.Count("Game_Win"); }
     Node* Burst() const { return Win()->Root().Find(WinStarBurst::NodeName); }
     void Tap(Node* node) {
         ASSERT_NE(node, nullptr);

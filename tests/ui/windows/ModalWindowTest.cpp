@@ -84,6 +84,7 @@ struct ModalWindowTest : ::testing::Test, InterfaceFixture {
         registry.Register<HudProbe>(WindowId(WindowEnum::Main), "Windows/Test_Hud");
         registry.Register<PanelWindow>(WindowId(WindowEnum::Options), "Windows/Test_Panel");
         registry.Register<PanelWindow>(WindowId(WindowEnum::Statistics), "Windows/Test_Panel");
+        registry.Unregister(WindowId(WindowEnum::CommonTip));
         registry.Register<MessageBox>(WindowId(WindowEnum::CommonTip), "Windows/Test_Panel");
         Node& tableNode = world->CreateNode("Table");
         tableNode.SetAnchors({0, 0}, {1, 1});
