@@ -30,6 +30,7 @@
 #include "progress/ThemeManager.h"
 #include "rules/BoardState.h"
 #include "rules/DeckParse.h"
+#include "rules/PileCheck.h"
 
 namespace {
 
@@ -225,17 +226,26 @@ void GameDataManager::RepairBoardSnapshot() {
     if (!deal) return;
     std::vector<int> missing;
     for (const Card& card : *deal) missing.push_back(card.Id);
+    int turned = 0;
     for (const auto& pile : DataInMatch) {
         for (const StepRecord& card : pile->cards) {
             auto at = std::find(missing.begin(), missing.end(), card.id);
             if (at != missing.end()) missing.erase(at);
         }
-        if (IsTableauId(pile->id) && !pile->cards.empty()) pile->cards.back().isOpen = true;
+        if (IsTableauId(pile->id) && !pile->cards.empty() && !pile->cards.back().isOpen) {
+            pile->cards.back().isOpen = true;
+            ++turned;
+        }
     }
+    if (turned > 0)
+        Engine::Log::Warning("[ModGame] The saved board had " + std::to_string(turned) +
+                             " column tops face down; they are turned up");
     if (missing.empty()) return;
     auto stock = std::find_if(DataInMatch.begin(), DataInMatch.end(),
                               [](const auto& pile) { return pile->id == BoardState::StockId; });
     if (stock == DataInMatch.end()) return;
+    Engine::Log::Warning("[ModGame] The saved board lacked " + std::to_string(missing.size()) +
+                         " cards of the deal; they go to the stock");
     for (int id : missing) (*stock)->cards.push_back(StepRecord{id, 0, 0, false});
 }
 
@@ -265,8 +275,18 @@ void GameDataManager::CheckBoardSnapshot() {
     }
     for (int id = 1; id <= DeckParse::DeckSize; ++id)
         if (cards[static_cast<size_t>(id)] != 1) usable = false;
-    if (usable) return;
-    Engine::Log::Warning("[ModGame] The saved board cannot be rebuilt; the deal is dealt again");
+    if (!usable) {
+        Engine::Log::Warning("[ModGame] The saved board cannot be rebuilt; the deal is dealt again");
+        DropMatch();
+        return;
+    }
+    std::string faults;
+    for (const auto& pile : DataInMatch) {
+        const std::string fault = PileCheck::Fault(*pile);
+        if (!fault.empty()) faults += (faults.empty() ? "" : "; ") + fault;
+    }
+    if (faults.empty()) return;
+    Engine::Log::Warning("[ModGame] The saved board breaks the rules (" + faults + "); the deal is dealt again");
     DropMatch();
 }
 

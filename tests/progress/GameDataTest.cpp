@@ -71,6 +71,12 @@ Pile* FindPile(std::vector<Pile>& piles, int id) {
     return it == piles.end() ? nullptr : &*it;
 }
 
+// Takes the card out of the stock and lays it face up on the pile.
+void MoveFromStock(std::vector<Pile>& piles, int card, int pileId) {
+    std::erase_if(FindPile(piles, BoardState::StockId)->cards, [card](const auto& c) { return c.first == card; });
+    FindPile(piles, pileId)->cards.emplace_back(card, true);
+}
+
 // A game module and a level module reached through a client, as in the game.
 class GameDataTest : public testing::Test {
 protected:
@@ -476,6 +482,25 @@ TEST_F(GameDataTest, CorruptMatchIsDroppedWhereItIsLoaded) {
         {"a deal that is no deal",
          [](auto&, auto&, std::string& data) { data = "29:3:2:1*13:13:0:0|"; }, false, false, false,
          "[ModGame] The saved deal cannot be dealt; a fresh deal is chosen"},
+        {"a king on an empty foundation",
+         [](std::vector<Pile>& p, auto&, auto&) { MoveFromStock(p, 52, -101); }, false, false, true,
+         "[ModGame] The saved board breaks the rules (pile -101: card 52 starts a foundation but is no ace); "
+         "the deal is dealt again"},
+        {"a foundation with a gap",
+         [](std::vector<Pile>& p, auto&, auto&) {
+             MoveFromStock(p, 1, -102);
+             MoveFromStock(p, 4, -102);
+         },
+         false, false, true, "pile -102: card 4 does not follow card 1 on a foundation"},
+        {"a face-up card under a face-down one",
+         [](std::vector<Pile>& p, auto&, auto&) { FindPile(p, -107)->cards[0].second = true; }, false, false, true,
+         "pile -107: card 10 lies face down on face-up card 33"},
+        {"a board a card short",
+         [](std::vector<Pile>& p, auto&, auto&) { FindPile(p, BoardState::StockId)->cards.pop_back(); }, true, true,
+         true, "[ModGame] The saved board lacked 1 cards of the deal; they go to the stock"},
+        {"a column top face down",
+         [](std::vector<Pile>& p, auto&, auto&) { FindPile(p, -111)->cards.back().second = false; }, true, true, true,
+         "[ModGame] The saved board had 1 column tops face down; they are turned up"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
