@@ -20,7 +20,8 @@ using EventListener = std::function<void(ClientEvent, const EventArgs&)>;
 
 // The event hub: modules, the table and windows tell each other that something changed without
 // holding each other. A dispatch calls the id's listeners at once, in the order they were added,
-// over the list as it stood when the dispatch began; dispatches may nest.
+// over the list as it stood when the dispatch began, less those removed meanwhile (the remover
+// may have freed their object); dispatches may nest.
 //
 // A listener is a member function bound to an object, found again by that pair for removal:
 //   Client::Inst->Event->AddListener<&TaskManager::OnDailyRefresh>(ClientEvent::DailyRefresh, this);

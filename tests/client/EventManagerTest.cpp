@@ -118,7 +118,8 @@ TEST(EventManagerTest, Registrations) {
              h.hub.Dispatch(Daily);
          },
          {"a", "a", "b"}},
-        {"a listener removed by another during a dispatch still hears that one",
+        // Its object may be gone by then: the remover may have been its owner's teardown.
+        {"a listener removed by another during a dispatch no longer hears it",
          [](Hub& h) {
              h.a.then = [&h] { h.Remove(Daily, h.b); };
              h.Add(Daily, h.a);
@@ -126,7 +127,7 @@ TEST(EventManagerTest, Registrations) {
              h.hub.Dispatch(Daily);
              h.hub.Dispatch(Daily);
          },
-         {"a", "b", "a"}},
+         {"a", "a"}},
         {"a dispatch from inside a listener runs nested",
          [](Hub& h) {
              h.a.then = [&h] {
