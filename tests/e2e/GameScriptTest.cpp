@@ -9,6 +9,7 @@
 #include "E2eRun.h"
 #include "Scripts.h"
 #include "foundation/util/WallClock.h"
+#include "platform/NetworkReachability.h"
 
 namespace fs = std::filesystem;
 
@@ -93,6 +94,37 @@ TEST(GameScript, TheWallClockMovesWithWaitsAndIsSetAndAdvancedByTheScript) {
     EXPECT_EQ(afterWait - afterSet, 3);
     EXPECT_EQ(afterAdvance - afterWait, 86400);
     EXPECT_FALSE(WallClock::IsSet()) << "the run hands the calendar back";
+}
+
+TEST(GameScript, EachNewDayIsRefreshedOnceWhateverTheClockDoes) {
+    E2eRun run;
+    const std::vector<std::string> lines = ScriptLines("day-rollover.jsonl", run.Folder());
+    ASSERT_GT(lines.size(), 10u);
+    EXPECT_EQ(run.Run(lines), 0);
+    size_t refreshes = 0;
+    for (const std::string& l : run.Log()) refreshes += l.find("[ModSystem] Daily refresh for a new day") == 0 ? 1 : 0;
+    // The first day of a new player, then 1, 2 and 3 January 2099, each once.
+    EXPECT_EQ(refreshes, 4u);
+}
+
+TEST(GameScript, TheNetworkSwitchReachesTheStandInAndTheReachabilityTheGameReads) {
+    E2eRun run;
+    std::vector<bool> reachable;
+    run.observe = [&](const ScriptRunner::Result&, GameManager*) { reachable.push_back(NetworkReachability::IsReachable()); };
+    ASSERT_EQ(run.Run({Scripts::Settle, R"({"action":"network","on":false})",
+                       R"({"action":"expect","log":"[Standin] Network off"})", R"({"action":"network","on":true})",
+                       Scripts::Quit}),
+              0);
+    EXPECT_EQ(reachable, (std::vector<bool>{true, false, false, true, true}));
+}
+
+TEST(GameScript, PauseAndResumeReachTheGameAsAPhonesHomeButtonWould) {
+    E2eRun run;
+    ASSERT_EQ(run.Run({Scripts::Settle, Scripts::Tap(14), R"({"action":"pause"})", R"({"action":"resume"})",
+                       Scripts::Settle, Scripts::Quit}),
+              0);
+    EXPECT_TRUE(run.Logged("[Script] line 3 pause: ok"));
+    EXPECT_TRUE(run.Logged("[Script] line 4 resume: ok"));
 }
 
 TEST(GameScript, LocalTimesAreReadStrictly) {
