@@ -167,6 +167,14 @@ bool ArchiveManager::WriteCopy(const fs::path& path, const std::string& stored) 
 void ArchiveManager::CancelBackup() {
     backupTimer_.Cancel();
     backupTimer_ = Engine::TimerHandle();
+    pendingBackup_.reset();
+}
+
+void ArchiveManager::FlushBackup() {
+    if (!pendingBackup_) return;
+    PendingBackup backup = std::move(*pendingBackup_);
+    CancelBackup();
+    WriteCopy(backup.path, backup.stored);
 }
 
 void ArchiveManager::BeginDownload() {
@@ -230,12 +238,12 @@ void ArchiveManager::Write(const std::string& text, bool isDownload, const fs::p
     }
     if (!WriteCopy(mainPath, stored)) return;
     CancelBackup();
-    if (Client::Inst == nullptr) {
-        WriteCopy(backupPath, stored);
+    pendingBackup_ = PendingBackup{backupPath, std::move(stored)};
+    // Without a backup a damaged main copy would lose everything: the first one is not put off.
+    if (Client::Inst == nullptr || !HasContent(backupPath)) {
+        FlushBackup();
         return;
     }
     backupTimer_ = Client::Inst->GetWorld().Timers().After(
-        BackupDelay, Engine::Owner(*Client::Inst),
-        [this, backupPath, stored = std::move(stored)] { WriteCopy(backupPath, stored); },
-        Engine::ClockKind::Unscaled);
+        BackupDelay, Engine::Owner(*Client::Inst), [this] { FlushBackup(); }, Engine::ClockKind::Unscaled);
 }

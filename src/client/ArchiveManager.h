@@ -12,8 +12,9 @@
 #include "engine/core/Signal.h"
 
 // Keeps the saved-state document between runs: a main copy written on every save and a backup
-// copy written 5 seconds (unscaled) after the last save of a burst, both as default-key cipher
-// text in the client's data folder, or in the signed-in user's folder below it.
+// copy written 5 seconds (unscaled) after the last save of a burst, at once when there is no
+// backup yet, and when the game pauses or quits, so that it is at most one session old. Both
+// are default-key cipher text in the client's data folder, or in the signed-in user's folder.
 //
 // Reading: a missing or empty main copy reads as "{}" on a first run, but as no text when a
 // backup is there, so that the client takes the backup instead; a hand-written plain JSON file
@@ -55,9 +56,11 @@ public:
     // means text is already in stored form (a copy fetched from the cloud) and goes unchanged.
     virtual void Save(const std::string& text, bool isDownload);
 
-    bool BackupPending() const { return backupTimer_.IsPending(); }
+    bool BackupPending() const { return pendingBackup_.has_value(); }
     // Drops the waiting backup write without running it.
     void CancelBackup();
+    // Runs the waiting backup write now.
+    void FlushBackup();
 
     // The cloud copy's guards. While a download is pending, ordinary saves are refused; the last
     // refused one is kept with the files it was meant for and written there when the download
@@ -89,6 +92,11 @@ private:
     void Write(const std::string& text, bool isDownload, const std::filesystem::path& mainPath,
                const std::filesystem::path& backupPath);
 
+    struct PendingBackup {
+        std::filesystem::path path;
+        std::string stored;
+    };
+
     struct RefusedSave {
         std::string text;
         std::filesystem::path mainPath;
@@ -97,6 +105,7 @@ private:
 
     std::string userFolder_;
     Engine::TimerHandle backupTimer_;
+    std::optional<PendingBackup> pendingBackup_;
     // Copies found unreadable this run, kept aside before their first overwrite.
     std::set<std::filesystem::path> unreadable_;
     Engine::Signal<> userFolderDropped_;

@@ -242,11 +242,16 @@ void Client::OnApplicationPause(bool paused) {
     if (!IsInited()) return;
     for (ClientModule* module : ModuleList())
         Guarded(module, "OnPause", [module, paused] { module->OnPause(paused); });
-    if (paused) SaveAllInfo();
+    if (!paused) return;
+    SaveAllInfo();
+    // A paused game may be killed without another word.
+    if (Archive) Archive->FlushBackup();
 }
 
 void Client::OnApplicationQuit() {
-    if (IsInited()) SaveAllInfo();
+    if (!IsInited()) return;
+    SaveAllInfo();
+    if (Archive) Archive->FlushBackup();
 }
 
 void Client::SaveInfo(const std::string& key, const std::shared_ptr<JObject>& wrapped, bool flush) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -99,13 +100,16 @@ TEST_F(ArchiveClientTest, StartUpAndSaveWithTheTestClock) {
         ASSERT_TRUE(run.h->StartUp());
         ASSERT_EQ(run.Doc()->Get("ModProbe.v")->OptString(), "from-main");
 
+        // There was no backup: the save at the end of start-up made one at once.
+        auto backupProbe = [&] { return JObject::OptParse(OpensslDecrypt(Backup()))->Get("ModProbe.v")->OptString(); };
+        EXPECT_EQ(backupProbe(), "from-main");
         run.probe->Put("changed");
         EXPECT_EQ(JObject::OptParse(OpensslDecrypt(Main()))->Get("ModProbe.v")->OptString(), "changed");
-        EXPECT_FALSE(fs::exists(Backup()));
+        EXPECT_EQ(backupProbe(), "from-main");
         run.h->clock().Advance(4.9);
-        EXPECT_FALSE(fs::exists(Backup()));
+        EXPECT_EQ(backupProbe(), "from-main");
         run.h->clock().Advance(0.2);
-        ASSERT_TRUE(fs::exists(Backup()));
+        EXPECT_EQ(backupProbe(), "changed");
 
         for (const fs::path& copy : {Main(), Backup()}) {
             EXPECT_TRUE(std::regex_match(FileText(copy), base64)) << copy;
@@ -121,6 +125,40 @@ TEST_F(ArchiveClientTest, StartUpAndSaveWithTheTestClock) {
     ASSERT_TRUE(again.h->StartUp());
     EXPECT_EQ(again.Doc()->Get("ModProbe.v")->OptString(), "changed");
     EXPECT_TRUE(again.Doc()->Contains("ModFromOlderVersion"));
+}
+
+// A game paused or quit before the five quiet seconds are up may never run again: its backup
+// is written then, so that a damaged main copy at the next start loses at most that session.
+TEST_F(ArchiveClientTest, PauseAndQuitWriteTheBackupThatWasWaiting) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine::World&)> end;
+    };
+    const std::vector<Case> cases{
+        {"pause", [](Engine::World& w) { w.ApplicationPause(true); }},
+        {"quit", [](Engine::World& w) { w.ApplicationQuit(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        fs::copy_file(Fixtures / "main.b64", Main());
+        fs::copy_file(Fixtures / "backup.b64", Backup());
+        {
+            ArchivedClient run(folder_);
+            ASSERT_TRUE(run.h->StartUp());
+            run.probe->Put("this session");
+            run.h->clock().Advance(1);
+            EXPECT_EQ(JObject::OptParse(OpensslDecrypt(Backup()))->Get("ModProbe.v")->OptString(), "from-backup");
+            c.end(run.h->world());
+            EXPECT_FALSE(run.h->client().Archive->BackupPending());
+            EXPECT_EQ(JObject::OptParse(OpensslDecrypt(Backup()))->Get("ModProbe.v")->OptString(), "this session");
+        }
+        // The main copy is torn at the next start: the backup holds the session that was cut off.
+        std::ofstream(Main(), std::ios::trunc) << "torn";
+        ArchivedClient next(folder_);
+        ASSERT_TRUE(next.h->StartUp());
+        EXPECT_EQ(next.Doc()->Get("ModProbe.v")->OptString(), "this session");
+    }
 }
 
 TEST_F(ArchiveClientTest, Recovery) {

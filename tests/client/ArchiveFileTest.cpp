@@ -73,13 +73,14 @@ TEST_F(ArchiveFileTest, MainAtEverySaveBackupFiveQuietSecondsAfterTheLast) {
         if (i > 0) clock_->Advance(1.0);
         archive_->Save(docs[i], false);
         EXPECT_EQ(Decrypted(Main()), docs[i]);
-        EXPECT_FALSE(fs::exists(Backup())) << "backup written during the burst, after save " << i;
+        // With no backup yet the first save makes one; the rest of the burst waits.
+        EXPECT_EQ(Decrypted(Backup()), docs[0]) << "after save " << i;
     }
     const std::string stored = FileText(Main());
     EXPECT_EQ(stored.find_first_of("{}"), std::string::npos) << stored;
 
     clock_->Advance(4.9);
-    EXPECT_FALSE(fs::exists(Backup()));
+    EXPECT_EQ(Decrypted(Backup()), docs[0]);
     EXPECT_TRUE(archive_->BackupPending());
     clock_->Advance(0.2);
     EXPECT_EQ(Decrypted(Backup()), docs.back());
