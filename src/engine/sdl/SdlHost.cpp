@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -131,7 +132,15 @@ bool SdlHost::SaveScreenshot(const std::filesystem::path& file) {
     return ok;
 }
 
-int SdlHost::Run(World& world, const Overlay& overlay) {
+bool SdlHost::WaitsToSettle(int frames, const Settled& settled) const {
+    if (!options_.screenshot || !settled || settled()) return false;
+    if (frames - *options_.frames < SettleFrameLimit) return true;
+    Log::Warning("[SDL] The scene had not settled " + std::to_string(SettleFrameLimit) +
+                 " frames after the frame limit; the screenshot shows it as it stands");
+    return false;
+}
+
+int SdlHost::Run(World& world, const Overlay& overlay, const Settled& settled) {
     int frames = 0;
     bool finished = false;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -152,7 +161,7 @@ int SdlHost::Run(World& world, const Overlay& overlay) {
         dt = std::clamp(dt, 0.0, 0.25);
         world.Tick(dt);
         ++frames;
-        finished = options_.frames && frames >= *options_.frames;
+        finished = options_.frames && frames >= *options_.frames && !WaitsToSettle(frames, settled);
         const int interval = std::max(1, world.App().RenderFrameInterval());
         if (finished || frames % interval == 0) {
             DrawFrame(world, overlay);

@@ -36,6 +36,8 @@ public:
         std::string title = "Klondike";
     };
     using Overlay = std::function<void(SdlRenderer& renderer)>;
+    // Whether the scene has come to rest (nothing in flight).
+    using Settled = std::function<bool()>;
 
     SdlHost();
     ~SdlHost();
@@ -48,8 +50,10 @@ public:
     // the font from the world's asset folder ("Fonts/DejaVuSans.ttf") and the screen.
     void Attach(World& world);
     // Frames until the player quits or the frame limit is reached, then the screenshot, if one
-    // was asked for, and the world's quit notice. Returns how many frames ran.
-    int Run(World& world, const Overlay& overlay = {});
+    // was asked for, and the world's quit notice. Returns how many frames ran. With a screenshot
+    // and settled given, the run goes on past the limit until settled answers true (at most
+    // SettleFrameLimit more frames), so the picture never catches a deal in flight.
+    int Run(World& world, const Overlay& overlay = {}, const Settled& settled = {});
 
     // One frame's drawing (layouts first), without presenting it.
     void DrawFrame(World& world, const Overlay& overlay = {});
@@ -63,10 +67,13 @@ public:
     static constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
     static constexpr int DefaultWindowWidth = 540;
     static constexpr int DefaultWindowHeight = 960;
+    // A minute of headless frames.
+    static constexpr int SettleFrameLimit = 3600;
 
 private:
     Vec2 WindowToCanvas(float x, float y) const;
     Vec2 PixelToCanvas(float px, float py) const;
+    bool WaitsToSettle(int frames, const Settled& settled) const;
 
     Options options_;
     std::unique_ptr<SdlContext> context_;
