@@ -12,6 +12,7 @@
 #include "table/ScreenOrientationListener.h"
 #include "table/TableBackdrop.h"
 #include "table/TableLayout.h"
+#include "table/TableReveal.h"
 #include "table/view/CardBlinkAnim.h"
 #include "table/view/CardDistance.h"
 #include "table/view/CardHeader.h"
@@ -194,6 +195,7 @@ GameManager& TableScene::Build(Engine::World& world, Engine::Node* parent) {
     layout->magicWand = scene.MagicWand;
 
     table.Add<ScreenOrientationListener>();
+    table.Add<TableReveal>();
     auto* manager = table.Add<GameManager>();
     manager->SetScene(std::move(scene));
     layout->Apply();
