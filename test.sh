@@ -4,10 +4,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 
-jobs=$(nproc)
+# CMAKE_BUILD_PARALLEL_LEVEL caps the jobs of the builds and the tests; every core otherwise.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 for preset in release asan; do
   echo "=== build: $preset"
-  cmake --preset "$preset" >/dev/null
+  # Warnings fail these builds, so none creeps back in.
+  cmake --preset "$preset" -DKL_WERROR=ON >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
 done
 

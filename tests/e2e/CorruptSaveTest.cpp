@@ -21,12 +21,6 @@ struct Case {
     const char* logged;
 };
 
-JArrayPtr StepLog(std::vector<StepRecord> steps) {
-    PileRecord log;
-    log.cards = std::move(steps);
-    return std::static_pointer_cast<JArray>(PileRecordJson::ToJson(log)->At("cards"));
-}
-
 TEST(CorruptSave, EachKindOfDamageStillGivesAPlayableTable) {
     const std::vector<Case> cases{
         {"a deal that is no deal", [](JObject& g) { g.Set("Data", std::string("1:1:0:1*2:x:0:0|")); }, false,
@@ -83,7 +77,9 @@ TEST(CorruptSave, EachKindOfDamageStillGivesAPlayableTable) {
         ASSERT_EQ(run.Run({Settle, Stock, Settle, Quit}), 0) << c.name;
         EXPECT_EQ(views, 52) << c.name;
         EXPECT_TRUE(run.Logged("[Script] line 2 stock: ok")) << c.name << ": the table takes a draw";
-        if (c.logged) EXPECT_TRUE(run.Logged(c.logged)) << c.name;
+        if (c.logged) {
+            EXPECT_TRUE(run.Logged(c.logged)) << c.name;
+        }
         if (c.restored) {
             EXPECT_EQ(shown, AfterTheFirstAce()) << c.name;
             EXPECT_EQ(history, 0u) << c.name << ": only the undo is lost";

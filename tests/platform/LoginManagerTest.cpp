@@ -63,8 +63,9 @@ TEST(LoginManagerTest, OnlyAUserIdThatIsASafeFolderNameSignsIn) {
         EXPECT_EQ(login.GetLoginType(), row.accepted ? LoginType::Google : LoginType::None) << row.id;
         EXPECT_EQ(StoredSettingsAES::GetString("Email"), row.accepted ? "player@example.com" : "") << row.id;
         EXPECT_TRUE(log.Contains(row.accepted ? "[Tip] Sign In Success" : "[Tip] Sign In Failed")) << row.id;
-        if (row.id.size() >= 3 && row.id != "   ")
+        if (row.id.size() >= 3 && row.id != "   ") {
             for (const auto& line : log.Lines()) EXPECT_EQ(line.find(row.id), std::string::npos) << line;
+        }
     }
 }
 

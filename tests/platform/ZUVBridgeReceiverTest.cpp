@@ -84,7 +84,9 @@ TEST(ZUVBridgeReceiverTest, EachMessageReachesItsReceiverOrNothing) {
         EXPECT_EQ(seen->calls, row.kind == Kind::Event ? row.calls : 0) << row.name;
         h.clock().Step(2);
         EXPECT_EQ(seen->calls, row.calls) << row.name;
-        if (row.calls > 0) EXPECT_EQ(seen->last, row.content) << row.name;
+        if (row.calls > 0) {
+            EXPECT_EQ(seen->last, row.content) << row.name;
+        }
         if (row.kind == Kind::Callback && row.calls == 0 && !id.empty()) {
             // The row's callback still waits: a proper answer now reaches it.
             receiver->OnSendCallback(id + "|{}");

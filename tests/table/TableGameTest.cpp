@@ -329,7 +329,9 @@ TEST(TableGame, ANewGameDuringTheDealStopsItAndLeavesNoLinksToGoneViews) {
     // The roots let go of the views at once, before they are freed.
     for (int id : {-100, -300, -105, -106, -107, -108, -109, -110, -111}) {
         CardItem* root = f.View(id);
-        if (root) EXPECT_FALSE(root->HasChildCard()) << id;
+        if (root) {
+            EXPECT_FALSE(root->HasChildCard()) << id;
+        }
     }
     ASSERT_TRUE(f.StepUntil([&] { return second && f.table().IsSettled(); }));
     EXPECT_FALSE(first);
@@ -423,7 +425,9 @@ TEST(TableGame, NoPropOrUndoActsOnAWonGame) {
             EXPECT_EQ(f.data().WinCount, 1) << name;
             EXPECT_TRUE(f.table().GameOver()) << name;
             EXPECT_EQ(f.table().History().Count(), 0u) << name;
-            if (shown) EXPECT_EQ(f.Saved(), saved) << name << ": nothing is saved over the finished game";
+            if (shown) {
+                EXPECT_EQ(f.Saved(), saved) << name << ": nothing is saved over the finished game";
+            }
             EXPECT_EQ(f.data().UseHintTimes, hints) << name;
             EXPECT_FALSE(f.data().HasBoardSnapshot()) << name;
         }

@@ -38,7 +38,9 @@ TEST(TableInput, ADropAtExactlyTheRadiusIsRefusedAndJustInsideIsOffered) {
         const Engine::Vec3 at{king.x, king.y - c.along * r, king.z};
         PutAt(f, QueenOfClubs, at);
         const float d = Engine::Vec3::Distance(WorldOf(f, QueenOfClubs), king);
-        if (c.along == 1.0f) ASSERT_EQ(d, r) << "the case needs a distance of exactly the radius";
+        if (c.along == 1.0f) {
+            ASSERT_EQ(d, r) << "the case needs a distance of exactly the radius";
+        }
         EXPECT_EQ(Offered(f, QueenOfClubs, KingOfDiamonds), c.offered) << "at " << c.along << " radius";
     }
 }

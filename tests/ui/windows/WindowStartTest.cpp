@@ -173,7 +173,9 @@ TEST_P(WindowStartTiming, TheMinimumTimeLeavesRoomForTheSplashAd) {
     // A tween first moves in the frame after it is made.
     EXPECT_GE(closed, c.closesAfter) << c.what;
     EXPECT_LE(closed, c.closesAfter + 1) << c.what;
-    if (c.splashIntoFill < 0) EXPECT_NEAR(Fill(), 1.0f, 1e-4) << c.what;
+    if (c.splashIntoFill < 0) {
+        EXPECT_NEAR(Fill(), 1.0f, 1e-4) << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -55,7 +55,9 @@ TEST(StartupRunTest, TheStartWindowShowsTheClientsStartUpAndClosesAfterItsMinimu
         World world;
         world.Assets().SetRootFolder(fs::path(KL_BINARY_DIR) / "assets");
         host.Attach(world);
-        auto game = GameStartup::Start(world, {data, {}, {}});
+        GameStartup::Options startup;
+        startup.dataFolder = data;
+        auto game = GameStartup::Start(world, startup);
         host.Run(world, [&](SdlRenderer&) {
             ++frame;
             auto* start = game->Windows().Get<Window_Start>(1000);
