@@ -79,6 +79,11 @@ TEST_F(CommonTipWindowTest, ShowsTheQuestionWithTheGivenOrDefaultCaptionsAndButt
         EXPECT_EQ(Shown("Content/Bottom/BtnNo/Text"), c.shownNo);
         EXPECT_EQ(At("Content/Bottom/BtnYes")->ActiveSelf(), c.showYes) << c.txtYes;
         EXPECT_EQ(At("Content/Bottom/BtnNo")->ActiveSelf(), c.showNo) << c.txtNo;
+        if (c.showYes != c.showNo) {
+            LayoutRebuilder::RebuildAll(*world);
+            Node* only = At(c.showYes ? "Content/Bottom/BtnYes" : "Content/Bottom/BtnNo");
+            EXPECT_NEAR(only->WorldPosition().x, At("Content")->WorldPosition().x, 0.5f) << "a lone button sits in the middle";
+        }
         Press("Content/BtnClose");
         Seconds(0.4);
         ASSERT_FALSE(Box()->IsOpen());
