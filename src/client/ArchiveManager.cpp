@@ -120,6 +120,8 @@ std::string ArchiveManager::Read(bool backup) {
     DropUserFolderIfMissing();
     const fs::path path = backup ? BackupPath() : MainPath();
     if (path.empty()) return "{}";
+    // Reads come before the writes of a run: whatever temporary file is there, a kill left.
+    Engine::AtomicFile::RemoveTemporaries(path);
     Copy copy = ReadCopy(path);
     switch (copy.state) {
         case CopyState::Text:

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,27 @@ TEST_F(ArchiveFileTest, MainAtEverySaveBackupFiveQuietSecondsAfterTheLast) {
     EXPECT_FALSE(archive_->BackupPending());
     EXPECT_EQ(archive_->Read(false), docs.back());
     EXPECT_EQ(archive_->Read(true), docs.back());
+}
+
+TEST_F(ArchiveFileTest, ReadingACopyRemovesWhatKilledWritesOfItLeft) {
+    archive_->Save(R"({"n":1})", false);
+    Engine::AtomicFile::SetBeforeRenameHook([](const fs::path&, const fs::path&) { return false; });
+    for (int i = 0; i < 3; ++i) archive_->Save(R"({"n":2})", false);
+    archive_->FlushBackup();
+    Engine::AtomicFile::SetBeforeRenameHook({});
+    std::ofstream(folder_ / "AllModInfo_BackUp.tmp.77.0") << "killed";
+    auto temporaries = [&] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(folder_)) n += e.path().filename().string().find(".tmp.") != std::string::npos;
+        return n;
+    };
+    ASSERT_EQ(temporaries(), 4);
+
+    ArchiveManager next;
+    EXPECT_EQ(next.Read(false), R"({"n":1})");
+    EXPECT_EQ(temporaries(), 1);
+    EXPECT_EQ(next.Read(true), R"({"n":1})");
+    EXPECT_EQ(temporaries(), 0);
 }
 
 TEST_F(ArchiveFileTest, HandWrittenPlainJsonIsReadAsItStandsAndEncryptedAtTheNextSave) {

@@ -104,6 +104,19 @@ bool Write(const std::filesystem::path& path, const uint8_t* data, size_t size) 
     return true;
 }
 
+bool IsDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "<name>.tmp.<pid>.<n>", as Write names its temporary files.
+bool IsTemporaryOf(std::string_view file, std::string_view name) {
+    const std::string prefix = std::string(name) + ".tmp.";
+    if (file.substr(0, prefix.size()) != prefix) return false;
+    const std::string_view rest = file.substr(prefix.size());
+    const size_t dot = rest.find('.');
+    return dot != std::string_view::npos && IsDigits(rest.substr(0, dot)) && IsDigits(rest.substr(dot + 1));
+}
+
 std::optional<std::vector<uint8_t>> Read(const std::filesystem::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -148,6 +161,26 @@ std::optional<std::string> AtomicFile::ReadAllText(const std::filesystem::path& 
 
 std::optional<std::vector<uint8_t>> AtomicFile::ReadAllBytes(const std::filesystem::path& path) {
     return Read(path);
+}
+
+int AtomicFile::RemoveTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    const std::string name = path.filename().string();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return 0;
+    std::vector<std::filesystem::path> stale;
+    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        if (IsTemporaryOf(it->path().filename().string(), name)) stale.push_back(it->path());
+    }
+    int removed = 0;
+    for (const auto& file : stale)
+        if (std::filesystem::remove(file, ec)) ++removed;
+    if (removed > 0)
+        Log::Info("[AtomicFile] Removed " + std::to_string(removed) + " temporary files that killed writes of " +
+                  path.string() + " left");
+    return removed;
 }
 
 void AtomicFile::SetBeforeRenameHook(BeforeRenameHook hook) {

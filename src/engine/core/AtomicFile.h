@@ -24,6 +24,11 @@ public:
     static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
     static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::filesystem::path& path);
 
+    // Removes the temporary files that killed writes of path left beside it ("<name>.tmp.<pid>.<n>"),
+    // with one log line when there were any; the number removed. For the start of a run, before
+    // anything writes path.
+    static int RemoveTemporaries(const std::filesystem::path& path);
+
     // For tests that stand in for a crash: called once the temporary file is complete and
     // before it replaces the target. Returning false stops the write there, as a kill would,
     // leaving the temporary file behind. An empty hook removes it.

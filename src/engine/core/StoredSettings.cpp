@@ -28,6 +28,7 @@ std::optional<JScalar> ScalarOf(const JObject& values, std::string_view key) {
 StoredSettings::StoredSettings(std::filesystem::path folder) : values_(JObject::New()) {
     if (folder.empty()) return;
     file_ = std::move(folder) / FileName;
+    AtomicFile::RemoveTemporaries(file_);
     auto text = AtomicFile::ReadAllText(file_);
     if (!text) return;
     JObjectPtr loaded;

@@ -114,3 +114,36 @@ TEST_F(AtomicFileTest, AMissingFileReadsAsNothingWithoutALogLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AtomicFileTest, TheTemporaryFilesOfKilledWritesAreRemovedAndNothingElse) {
+    const fs::path file = folder_ / "AllModInfo";
+    ASSERT_TRUE(AtomicFile::WriteAllText(file, "kept"));
+    // Three writes killed before their rename, as a killed run leaves them.
+    AtomicFile::SetBeforeRenameHook([](const fs::path&, const fs::path&) { return false; });
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(AtomicFile::WriteAllText(file, "never renamed"));
+    AtomicFile::SetBeforeRenameHook({});
+    // One of another run, and names that are no temporary file of this one.
+    const std::vector<std::string> others{"AllModInfo_BackUp.tmp.12.0", "AllModInfo.tmp.x.1", "AllModInfo.tmp.12",
+                                          "AllModInfo.tmp.12.3.old", "AllModInfo.unreadable", "Other.tmp.12.0"};
+    std::ofstream(folder_ / "AllModInfo.tmp.4242.17") << "stale";
+    for (const std::string& name : others) std::ofstream(folder_ / name) << "other";
+    ASSERT_EQ(Entries().size(), 1 + 3 + 1 + others.size());
+
+    Engine::LogCapture log;
+    EXPECT_EQ(AtomicFile::RemoveTemporaries(file), 4);
+    EXPECT_TRUE(log.Contains("[AtomicFile] Removed 4 temporary files that killed writes of"));
+    std::vector<std::string> left = others;
+    left.push_back("AllModInfo");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(Entries(), left);
+    EXPECT_EQ(AtomicFile::ReadAllText(file), "kept");
+
+    Engine::LogCapture quiet;
+    EXPECT_EQ(AtomicFile::RemoveTemporaries(file), 0);
+    EXPECT_EQ(AtomicFile::RemoveTemporaries(folder_ / "missing" / "AllModInfo"), 0);
+    EXPECT_TRUE(quiet.Lines().empty());
+}
+
+}  // namespace
