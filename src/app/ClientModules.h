@@ -63,5 +63,8 @@ public:
         c.AddModule(c.Task, std::make_unique<Make<TaskManager>>());
         c.AddModule(c.Bank, std::make_unique<Make<BankManager>>());
         c.AddModule(c.Shop, std::make_unique<Make<ShopManager>>());
+        // The cloud copy is labelled and compared by the games won in total, which a reset of
+        // the statistics leaves alone, so a reset never makes an older cloud copy look further.
+        c.Login->Cloud().SetProgressNumber([&c] { return c.Game != nullptr ? c.Game->WinCount : 0; });
     }
 };

@@ -8,6 +8,7 @@
 #include "client/ArchiveManager.h"
 #include "client/Client.h"
 #include "client/GameUtil.h"
+#include "engine/core/World.h"
 #include "foundation/json/JObject.h"
 #include "foundation/security/AESUtil.h"
 #include "platform/ICloudFetch.h"
@@ -186,9 +187,17 @@ void CloudArchive::Delete() {
         archive->CancelBackup();
         archive->MarkDeleted();
         Client::Log("[ArchiveManager] Cloud and local copies deleted; the game ends");
-        if (quit_)
-            quit_();
-        else if (ZUVManager* sdk = Sdk())
-            sdk->Exit();
+        EndGame();
     });
+}
+
+void CloudArchive::EndGame() {
+    if (quit_) {
+        quit_();
+        return;
+    }
+    // Every module takes its quit step as at any quit; the archive refuses their saves now, so
+    // nothing is written over what was deleted. The SDK then closes the application.
+    if (Client::Inst != nullptr) Client::Inst->GetWorld().ApplicationQuit();
+    if (ZUVManager* sdk = Sdk()) sdk->Exit();
 }

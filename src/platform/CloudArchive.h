@@ -18,7 +18,8 @@ public:
     // the game's statistics provide one.
     void SetProgressNumber(std::function<int32_t()> provider) { progress_ = std::move(provider); }
     int32_t ProgressNumber() const { return progress_ ? progress_() : 0; }
-    // What ends the game after the archive was deleted; the SDK's exit unless set.
+    // What ends the game after the archive was deleted, for a host that can stop its loop;
+    // unless set, the world's quit notice and then the SDK's exit.
     void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
     // Signed in only: the cloud copy replaces the main file when it is a sound copy; otherwise
@@ -41,6 +42,7 @@ public:
 
 private:
     void DownloadFailed(const char* why);
+    void EndGame();
 
     std::function<int32_t()> progress_;
     std::function<void()> quit_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "client/ConfigManager.h"
 #include "client/EventManager.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "foundation/json/JArray.h"
@@ -24,6 +26,8 @@
 #include "platform/ZUVBridgeReceiver.h"
 #include "platform/ZUVCallbackRegistry.h"
 #include "platform/ZUVManager.h"
+#include "progress/GameDataManager.h"
+#include "progress/GameStatistics.h"
 
 namespace fs = std::filesystem;
 
@@ -281,7 +285,9 @@ TEST(CloudArchiveTest, CompareKeepsTheCopyWithMoreProgress) {
             what = "upload main";
         EXPECT_EQ(what, row.expected) << row.name;
         // The cloud's document is the one the modules hold now.
-        if (what == "download") EXPECT_EQ(h.client().Analytics->AccLoginDays(), daysInCloud) << row.name;
+        if (what == "download") {
+            EXPECT_EQ(h.client().Analytics->AccLoginDays(), daysInCloud) << row.name;
+        }
     }
 }
 
@@ -318,6 +324,77 @@ TEST(CloudArchiveTest, DeleteRemovesThePlayersFilesAndNothingElse) {
     h.clock().Advance(6);
     EXPECT_FALSE(fs::exists(UserMain(h)));
     EXPECT_FALSE(fs::exists(h.DataFolder() / "AllModInfo"));
+}
+
+// Hears the world's quit notice.
+class QuitProbe : public Engine::Behaviour {
+public:
+    int quits = 0;
+    void OnApplicationQuit() override { ++quits; }
+};
+
+bool Uploaded(PlatformHarness& h) {
+    int uploaded = -1;
+    h.client().Login->Cloud().Upload(false, [&](bool ok) { uploaded = ok ? 1 : 0; });
+    return h.StepUntil([&] { return uploaded >= 0; }, 120) && uploaded == 1;
+}
+
+TEST(CloudArchiveTest, TheCopyGoesUpWithTheGamesWonAndTheCopyWithMoreWinsIsKept) {
+    PlatformHarness h;
+    SignedIn(h);
+    CloudArchive& cloud = h.client().Login->Cloud();
+    h.client().Game->WinCount = 5;
+    h.client().SaveAllInfo();
+    ASSERT_TRUE(Uploaded(h));
+    EXPECT_EQ(h.Calls("uploadCloudFile").back()->OptArray("args")->At(2)->ToString(), R"({"Level":5})");
+    // Clearing the statistics takes no progress away.
+    h.client().Game->Stats->Reset();
+    EXPECT_EQ(cloud.ProgressNumber(), 5);
+
+    struct Row {
+        const char* name;
+        int localWins;
+        bool downloads;
+        int winsAfter;
+    };
+    for (const Row& row : {Row{"this device is behind", 2, true, 5}, Row{"this device is ahead", 7, false, 7}}) {
+        SCOPED_TRACE(row.name);
+        const size_t fetchesBefore = h.Calls("getCloudFileUrl").size();
+        h.client().Game->WinCount = row.localWins;
+        h.client().SaveAllInfo();
+        cloud.Compare();
+        ASSERT_TRUE(h.StepUntil([&] { return !h.client().Archive->IsDownloading() && Client::IsInited(); }, 120));
+        h.clock().Advance(1);
+        EXPECT_EQ(h.Calls("getCloudFileUrl").size() > fetchesBefore, row.downloads);
+        EXPECT_EQ(h.client().Game->WinCount, row.winsAfter);
+        std::shared_ptr<JObject> metadata;
+        h.client().ZUV->GetCloudFileMetadata(h.client().Archive->FileKey(), [&](const auto& a) { metadata = a; });
+        ASSERT_TRUE(h.StepUntil([&] { return metadata != nullptr; }, 120));
+        EXPECT_EQ(metadata->OptInt("Level", 0), std::max(5, row.localWins));
+    }
+}
+
+TEST(CloudArchiveTest, ASuccessfulDeleteEndsTheGameAndItsQuitWritesNothingBack) {
+    for (bool deleted : {true, false}) {
+        SCOPED_TRACE(deleted ? "deleted" : "offline: the delete fails");
+        PlatformHarness h;
+        SignedIn(h);
+        auto* probe = h.world().CreateNode("QuitProbe").Add<QuitProbe>();
+        ASSERT_TRUE(Uploaded(h));
+        h.clock().Advance(6);
+        h.sdk().SetNetwork(deleted);
+        Engine::LogCapture log;
+        h.client().Login->Cloud().Delete();
+        h.clock().Advance(1);
+        EXPECT_EQ(log.Contains("[Tip] Wait: Delete Successful"), deleted);
+        // The modules had their quit, and the SDK was asked to close, only after a delete.
+        EXPECT_EQ(probe->quits, deleted ? 1 : 0);
+        EXPECT_EQ(h.Calls("exit").size(), deleted ? 1u : 0u);
+        h.clock().Advance(6);
+        EXPECT_EQ(fs::exists(UserMain(h)), !deleted);
+        EXPECT_EQ(fs::exists(h.DataFolder() / User / "AllModInfo_BackUp"), !deleted);
+        EXPECT_EQ(fs::exists(h.DataFolder() / "AllModInfo"), !deleted);
+    }
 }
 
 TEST(CloudArchiveTest, AHostileUserIdReachesNoFolder) {
