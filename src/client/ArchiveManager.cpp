@@ -125,6 +125,7 @@ std::string ArchiveManager::Read(bool backup) {
     Copy copy = ReadCopy(path);
     switch (copy.state) {
         case CopyState::Text:
+            lastRead_ = path;
             return std::move(copy.text);
         case CopyState::Unreadable:
             MarkUnreadable(path);
@@ -143,24 +144,29 @@ std::string ArchiveManager::Read(bool backup) {
 
 void ArchiveManager::MarkUnreadable(const fs::path& path) {
     Client::LogError("[ArchiveManager] Unreadable copy: " + path.string());
-    unreadable_.insert(path);
+    keepAside_.insert(path);
 }
 
-void ArchiveManager::MoveAside(const fs::path& path) {
-    fs::path aside = path;
-    aside += AsideSuffix;
+void ArchiveManager::KeepReadCopyAside(const std::string& module) {
+    if (lastRead_.empty() || !keepAside_.insert(lastRead_).second) return;
+    Client::LogError("[ArchiveManager] " + module + " refused part of " + lastRead_.string() +
+                     "; it is kept aside before it is saved over");
+}
+
+std::vector<fs::path> ArchiveManager::AsideCopies(const fs::path& path) {
+    return Engine::AtomicFile::KeptCopies(path, AsideSuffix, MaxAsideCopies);
+}
+
+void ArchiveManager::KeepAside(const fs::path& path) {
     std::error_code ec;
-    fs::rename(path, aside, ec);
-    if (ec) {
-        if (fs::exists(path, ec))
-            Client::LogError("[ArchiveManager] Could not keep the unreadable copy " + path.string() + " aside");
-        return;
-    }
-    Client::Log("[ArchiveManager] Unreadable copy kept as " + aside.string());
+    if (!fs::exists(path, ec)) return;
+    // A copy, not a rename: should the write after it fail, the copy still stands where it was.
+    const fs::path aside = Engine::AtomicFile::KeepCopy(path, AsideSuffix, MaxAsideCopies);
+    if (!aside.empty()) Client::Log("[ArchiveManager] Copy kept as " + aside.string());
 }
 
 bool ArchiveManager::WriteCopy(const fs::path& path, const std::string& stored) {
-    if (unreadable_.erase(path) > 0) MoveAside(path);
+    if (keepAside_.erase(path) > 0) KeepAside(path);
     if (Engine::AtomicFile::WriteAllText(path, stored)) return true;
     Client::LogError("[ArchiveManager] Not saved: " + path.string() + " keeps its old content");
     return false;

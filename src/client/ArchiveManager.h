@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/ClientModule.h"
 #include "engine/core/Scheduler.h"
@@ -18,13 +19,15 @@
 //
 // Reading: a missing or empty main copy reads as "{}" on a first run, but as no text when a
 // backup is there, so that the client takes the backup instead; a hand-written plain JSON file
-// is read as it stands. A copy that does not read as a JSON object gives no text and is moved
-// aside ("<file>.unreadable") before anything is written over it.
+// is read as it stands. A copy that does not read as a JSON object gives no text; it, and a copy
+// that a module refused part of, is kept aside before anything is written over it, in
+// "<file>.unreadable.1" to ".<MaxAsideCopies>", the newest last.
 class ArchiveManager : public ClientModule {
 public:
     static constexpr std::string_view MainName = "AllModInfo";
     static constexpr std::string_view BackupName = "AllModInfo_BackUp";
     static constexpr std::string_view AsideSuffix = ".unreadable";
+    static constexpr int MaxAsideCopies = 5;
     static constexpr double BackupDelay = 5.0;
     static constexpr size_t MaxUserFolderLength = 128;
 
@@ -55,6 +58,11 @@ public:
     // Writes text as the main copy and schedules the backup copy with the same text. isDownload
     // means text is already in stored form (a copy fetched from the cloud) and goes unchanged.
     virtual void Save(const std::string& text, bool isDownload);
+
+    // A module refused part of the copy last read: it is kept aside before the first save over it.
+    void KeepReadCopyAside(const std::string& module);
+    // The kept copies of a copy, oldest first.
+    static std::vector<std::filesystem::path> AsideCopies(const std::filesystem::path& path);
 
     bool BackupPending() const { return pendingBackup_.has_value(); }
     // Drops the waiting backup write without running it.
@@ -87,7 +95,7 @@ private:
     bool HasContent(const std::filesystem::path& path) const;
     bool WriteCopy(const std::filesystem::path& path, const std::string& stored);
     void MarkUnreadable(const std::filesystem::path& path);
-    void MoveAside(const std::filesystem::path& path);
+    void KeepAside(const std::filesystem::path& path);
     void DropUserFolderIfMissing();
     void Write(const std::string& text, bool isDownload, const std::filesystem::path& mainPath,
                const std::filesystem::path& backupPath);
@@ -106,8 +114,9 @@ private:
     std::string userFolder_;
     Engine::TimerHandle backupTimer_;
     std::optional<PendingBackup> pendingBackup_;
-    // Copies found unreadable this run, kept aside before their first overwrite.
-    std::set<std::filesystem::path> unreadable_;
+    // Copies found unreadable or refused this run, kept aside before their first overwrite.
+    std::set<std::filesystem::path> keepAside_;
+    std::filesystem::path lastRead_;
     Engine::Signal<> userFolderDropped_;
     bool deleted_ = false;
     bool downloading_ = false;

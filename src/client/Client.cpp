@@ -169,6 +169,10 @@ Engine::Routine Client::InitInfoRoutine(Callbacks cb) {
         ModuleList(),
         [self, cb, doc](ClientModule* const& module, AsyncExt::Next next) {
             if (!self) return;
+            if (doc->Contains(module->Name()) && !doc->At(module->Name())->IsObject()) {
+                LogError("[" + module->Name() + "] The saved state is no object; the module starts afresh");
+                module->RefuseSaved();
+            }
             RunModuleStep(module, "InitInfo", [&] { module->InitInfo(doc, next); }, next);
             if (self) self->CountStep(cb.onProgress);
         },

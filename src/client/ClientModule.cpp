@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/ArchiveManager.h"
 #include "client/Client.h"
 #include "client/TextFormat.h"
 #include "foundation/json/JObject.h"
@@ -49,5 +50,9 @@ void ClientModule::SaveInfo(bool flush) {
 void ClientModule::OnUpdate() {}
 
 void ClientModule::OnPause(bool) {}
+
+void ClientModule::RefuseSaved() const {
+    if (Client::Inst != nullptr && Client::Inst->Archive != nullptr) Client::Inst->Archive->KeepReadCopyAside(name_);
+}
 
 void ClientModule::LogStep(const std::string& text) const { Client::Log("[" + name_ + "] " + text); }

@@ -40,6 +40,10 @@ public:
     const std::string& Name() const { return name_; }
     bool InitEnded() const { return initEnded_; }
 
+    // The module refused part of its saved state: the copy it was read from is kept aside
+    // before it is saved over.
+    void RefuseSaved() const;
+
 protected:
     // "[Name] text", through the client's log switch.
     void LogStep(const std::string& text) const;

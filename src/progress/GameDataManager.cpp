@@ -71,6 +71,23 @@ bool IsKnownStep(const StepRecord& step) {
     return IsCardId(step.id) && IsViewId(step.bestPlaceId) && IsViewId(step.parentID);
 }
 
+// The saved members and the kind of value each must be.
+struct Member {
+    std::string_view key;
+    JType type;
+};
+constexpr Member SavedMembers[] = {
+    {"IsEffectSet", JType::Bool},        {"IsLeftHandSet", JType::Bool},      {"IsAutoMoveSet", JType::Bool},
+    {"IsShowScoreSet", JType::Bool},     {"IsShowTimeMovesSet", JType::Bool}, {"IsMagicWandSet", JType::Bool},
+    {"IsAutoTapMoveSet", JType::Bool},   {"IsAutoHintSet", JType::Bool},      {"IsOneCardSet", JType::Bool},
+    {"IsNeeShowGuide", JType::Bool},     {"LetterSize", JType::Number},       {"Mode", JType::Number},
+    {"Data", JType::String},             {"CurrentDataIndex", JType::Number}, {"CurrentOneCardSet", JType::Bool},
+    {"ClickCard", JType::Object},        {"DataInMatch", JType::Array},       {"Move", JType::Number},
+    {"Timer", JType::Number},            {"Score", JType::Number},            {"CountDeckTurn", JType::Number},
+    {"Stats", JType::Object},            {"WinCount", JType::Number},         {"WinStreak", JType::Number},
+    {"FailStreak", JType::Number},       {"UseHintTimes", JType::Number},
+};
+
 LevelManager* Level() { return Client::Inst != nullptr ? Client::Inst->Level : nullptr; }
 PlayerManager* Player() { return Client::Inst != nullptr ? Client::Inst->Player : nullptr; }
 TaskManager* Task() { return Client::Inst != nullptr ? Client::Inst->Task : nullptr; }
@@ -114,6 +131,14 @@ void GameDataManager::InitInfo(const std::shared_ptr<JObject>& allModInfo, Done 
 }
 
 void GameDataManager::ReadInfo(const JObject& info) {
+    std::string mistyped;
+    for (const Member& member : SavedMembers)
+        if (info.Contains(member.key) && !info.At(member.key)->Is(member.type))
+            mistyped += (mistyped.empty() ? "" : ", ") + std::string(member.key);
+    if (!mistyped.empty()) {
+        Engine::Log::Warning("[ModGame] Saved members of the wrong kind are read as their defaults: " + mistyped);
+        RefuseSaved();
+    }
     IsEffectSet = info.OptBool("IsEffectSet", IsEffectSet);
     IsLeftHandSet = info.OptBool("IsLeftHandSet", IsLeftHandSet);
     IsAutoMoveSet = info.OptBool("IsAutoMoveSet", IsAutoMoveSet);
@@ -128,9 +153,11 @@ void GameDataManager::ReadInfo(const JObject& info) {
     const int mode = info.OptInt("Mode", static_cast<int>(Mode));
     if (mode >= static_cast<int>(ScoringMode::Standard) && mode <= static_cast<int>(ScoringMode::CumulativeVegasSet))
         Mode = static_cast<ScoringMode>(mode);
-    else
+    else {
         Engine::Log::Warning("[ModGame] Saved scoring mode " + std::to_string(mode) + " is no mode; it stays " +
                              std::to_string(static_cast<int>(Mode)));
+        RefuseSaved();
+    }
 
     const std::string data = info.OptString("Data", "");
     if (!data.empty()) {
@@ -252,6 +279,7 @@ void GameDataManager::RepairBoardSnapshot() {
 void GameDataManager::CheckCurrentDeal() {
     if (CurrentDeal().empty() || DeckParse::Parse(CurrentDeal())) return;
     Engine::Log::Warning("[ModGame] The saved deal cannot be dealt; a fresh deal is chosen");
+    RefuseSaved();
     CurrentData = {std::string(), std::string()};
     CurrentDataIndex = -1;
     playedDeal_.clear();
@@ -277,6 +305,7 @@ void GameDataManager::CheckBoardSnapshot() {
         if (cards[static_cast<size_t>(id)] != 1) usable = false;
     if (!usable) {
         Engine::Log::Warning("[ModGame] The saved board cannot be rebuilt; the deal is dealt again");
+        RefuseSaved();
         DropMatch();
         return;
     }
@@ -287,12 +316,14 @@ void GameDataManager::CheckBoardSnapshot() {
     }
     if (faults.empty()) return;
     Engine::Log::Warning("[ModGame] The saved board breaks the rules (" + faults + "); the deal is dealt again");
+    RefuseSaved();
     DropMatch();
 }
 
 void GameDataManager::CheckStepLog() {
     if (std::all_of(ClickCard.cards.begin(), ClickCard.cards.end(), IsKnownStep)) return;
     Engine::Log::Warning("[ModGame] The saved step log names an unknown id; the game goes on without its undo");
+    RefuseSaved();
     ClickCard.cards.clear();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "engine/core/AtomicFile.h"
 #include "foundation/json/JObject.h"
 #include "foundation/security/AESKey.h"
+#include "progress/GameDataManager.h"
 
 namespace fs = std::filesystem;
 
@@ -161,6 +163,66 @@ TEST_F(ArchiveClientTest, PauseAndQuitWriteTheBackupThatWasWaiting) {
     }
 }
 
+// A document that reads but that a module refused part of is reset there, and the next save
+// would be the end of it: the copy is kept aside first, and a sound one is not.
+TEST_F(ArchiveClientTest, ACopyThatAModuleRefusedIsKeptAsideBeforeTheFirstSaveOverIt) {
+    const std::string deal(GameDataManager::FirstDeal);
+    auto board = [&](const std::string& extraStockCard) {
+        std::string piles = "[{\"id\":-100,\"cards\":[";
+        for (int id = 1; id <= 52; ++id) piles += (id > 1 ? "," : "") + std::string("{\"id\":") + std::to_string(id) + "}";
+        return piles + extraStockCard + "]}]";
+    };
+    struct Case {
+        const char* name;
+        std::string game;  // the saved "ModGame" value
+        bool kept;
+    };
+    const std::vector<Case> cases{
+        {"a sound game", "{\"Move\":3}", false},
+        {"a module value that is no object", "[1,2]", true},
+        {"a member of the wrong kind", "{\"Move\":\"many\"}", true},
+        {"a card that is no card", "{\"Data\":\"" + deal + "|\",\"DataInMatch\":" + board(",{\"id\":60}") + "}", true},
+        {"a card twice", "{\"Data\":\"" + deal + "|\",\"DataInMatch\":" + board(",{\"id\":7}") + "}", true},
+        {"a board that holds", "{\"Data\":\"" + deal + "|\",\"DataInMatch\":" + board("") + "}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        const std::string doc = "{\"ModProbe\":{\"v\":\"mine\"},\"ModGame\":" + c.game + "}";
+        std::ofstream(Main()) << doc;
+        ArchivedClient run(folder_);
+        ASSERT_TRUE(run.h->StartUp());
+        run.h->clock().Advance(6);
+        EXPECT_EQ(run.Doc()->Get("ModProbe.v")->OptString(), "mine");
+        const std::vector<fs::path> kept = ArchiveManager::AsideCopies(Main());
+        if (!c.kept) {
+            EXPECT_TRUE(kept.empty());
+            continue;
+        }
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(FileText(kept[0]), doc);
+        // Kept once: later saves go over the copy as usual.
+        run.probe->Put("later");
+        run.h->clock().Advance(6);
+        EXPECT_EQ(ArchiveManager::AsideCopies(Main()).size(), 1u);
+    }
+}
+
+// Each start on an unreadable copy keeps it, up to a bound, the newest last.
+TEST_F(ArchiveClientTest, TheKeptCopiesAreBoundedTheNewestLast) {
+    const int starts = ArchiveManager::MaxAsideCopies + 2;
+    for (int n = 1; n <= starts; ++n) {
+        const std::string garbage = "garbage " + std::to_string(n);
+        std::ofstream(Main(), std::ios::trunc) << garbage;
+        ArchivedClient run(folder_);
+        ASSERT_TRUE(run.h->StartUp());
+        const std::vector<fs::path> kept = ArchiveManager::AsideCopies(Main());
+        ASSERT_EQ(kept.size(), static_cast<size_t>(std::min(n, ArchiveManager::MaxAsideCopies))) << n;
+        EXPECT_EQ(FileText(kept.back()), garbage);
+        EXPECT_EQ(FileText(kept.front()), "garbage " + std::to_string(std::max(1, n - ArchiveManager::MaxAsideCopies + 1)));
+    }
+}
+
 TEST_F(ArchiveClientTest, Recovery) {
     // main and backup: a fixture file, "" for no file, "<empty>" for an empty one.
     struct Case {
@@ -215,8 +277,8 @@ TEST_F(ArchiveClientTest, Recovery) {
         run.h->clock().Advance(5.5);
         EXPECT_EQ(JObject::OptParse(OpensslDecrypt(Main()))->ToString(), run.Doc()->ToString());
         EXPECT_EQ(JObject::OptParse(OpensslDecrypt(Backup()))->ToString(), run.Doc()->ToString());
-        const fs::path mainAside = folder_ / "AllModInfo.unreadable";
-        const fs::path backupAside = folder_ / "AllModInfo_BackUp.unreadable";
+        const fs::path mainAside = folder_ / "AllModInfo.unreadable.1";
+        const fs::path backupAside = folder_ / "AllModInfo_BackUp.unreadable.1";
         EXPECT_EQ(fs::exists(mainAside), c.mainAside);
         EXPECT_EQ(fs::exists(backupAside), c.backupAside);
         if (c.mainAside) {

@@ -183,6 +183,36 @@ int AtomicFile::RemoveTemporaries(const std::filesystem::path& path) {
     return removed;
 }
 
+std::vector<std::filesystem::path> AtomicFile::KeptCopies(const std::filesystem::path& path, std::string_view suffix,
+                                                          int maxCopies) {
+    std::vector<std::filesystem::path> copies;
+    for (int n = 1; n <= maxCopies; ++n) {
+        std::filesystem::path copy = path;
+        copy += std::string(suffix) + "." + std::to_string(n);
+        std::error_code ec;
+        if (!std::filesystem::exists(copy, ec)) break;
+        copies.push_back(copy);
+    }
+    return copies;
+}
+
+std::filesystem::path AtomicFile::KeepCopy(const std::filesystem::path& path, std::string_view suffix, int maxCopies) {
+    std::vector<std::filesystem::path> copies = KeptCopies(path, suffix, maxCopies);
+    std::error_code ec;
+    if (!copies.empty() && copies.size() >= static_cast<size_t>(maxCopies)) {
+        std::filesystem::remove(copies.front(), ec);
+        for (size_t i = 1; i < copies.size(); ++i) std::filesystem::rename(copies[i], copies[i - 1], ec);
+        copies.pop_back();
+    }
+    std::filesystem::path copy = path;
+    copy += std::string(suffix) + "." + std::to_string(copies.size() + 1);
+    if (!std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, ec)) {
+        Log::Error("[AtomicFile] Could not keep a copy of " + path.string() + " as " + copy.string());
+        return {};
+    }
+    return copy;
+}
+
 void AtomicFile::SetBeforeRenameHook(BeforeRenameHook hook) {
     std::lock_guard lock(g_hookMutex);
     g_hook = std::move(hook);

@@ -29,6 +29,14 @@ public:
     // anything writes path.
     static int RemoveTemporaries(const std::filesystem::path& path);
 
+    // Keeps a copy of path beside it as "<name><suffix>.1" to "<name><suffix>.<maxCopies>", the
+    // newest last: when all are taken the oldest goes and the others move down one. The copy's
+    // path, or empty (logged) when path could not be copied.
+    static std::filesystem::path KeepCopy(const std::filesystem::path& path, std::string_view suffix, int maxCopies);
+    // The copies KeepCopy keeps, oldest first.
+    static std::vector<std::filesystem::path> KeptCopies(const std::filesystem::path& path, std::string_view suffix,
+                                                         int maxCopies);
+
     // For tests that stand in for a crash: called once the temporary file is complete and
     // before it replaces the target. Returning false stops the write there, as a kill would,
     // leaving the temporary file behind. An empty hook removes it.

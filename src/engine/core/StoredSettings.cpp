@@ -39,6 +39,7 @@ StoredSettings::StoredSettings(std::filesystem::path folder) : values_(JObject::
     }
     if (!loaded) {
         Log::Warning("[StoredSettings] Not a settings file, starting empty: " + file_.string());
+        keepAside_ = true;
         return;
     }
     values_ = loaded;
@@ -124,6 +125,11 @@ bool StoredSettings::Save() {
         if (!warnedNoFolder_) Log::Warning("[StoredSettings] No data folder yet, settings are not saved");
         warnedNoFolder_ = true;
         return false;
+    }
+    if (keepAside_) {
+        keepAside_ = false;
+        const std::filesystem::path aside = AtomicFile::KeepCopy(file_, AsideSuffix, MaxAsideCopies);
+        if (!aside.empty()) Log::Info("[StoredSettings] The unreadable settings file is kept as " + aside.string());
     }
     if (!AtomicFile::WriteAllText(file_, values_->ToFormatString())) return false;
     dirty_ = false;

@@ -17,9 +17,12 @@ namespace Engine {
 class StoredSettings {
 public:
     static constexpr std::string_view FileName = "StoredSettings.json";
+    static constexpr std::string_view AsideSuffix = ".unreadable";
+    static constexpr int MaxAsideCopies = 5;
 
-    // Reads folder/StoredSettings.json when it exists; a file that does not parse is logged and
-    // the store starts empty. An empty folder gives a store that lives in memory only.
+    // Reads folder/StoredSettings.json when it exists; a file that does not parse is logged, the
+    // store starts empty and the file is kept aside (as "<file>.unreadable.<n>") before the first
+    // save over it. An empty folder gives a store that lives in memory only.
     explicit StoredSettings(std::filesystem::path folder);
     ~StoredSettings();
     StoredSettings(const StoredSettings&) = delete;
@@ -55,6 +58,7 @@ private:
     std::shared_ptr<JObject> values_;
     bool dirty_ = false;
     bool warnedNoFolder_ = false;
+    bool keepAside_ = false;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -184,6 +185,38 @@ TEST_F(StoredSettingsTest, AFileThatDoesNotParseIsLoggedAndStartsEmpty) {
     ASSERT_TRUE(AtomicFile::WriteAllText(folder_ / StoredSettings::FileName, "[1,2]"));
     StoredSettings fromArray(folder_);
     EXPECT_EQ(log.Count("[StoredSettings] Not a settings file"), 2u);
+}
+
+// Whatever was in an unreadable settings file may still be wanted: each is kept before the first
+// save over it, the last few of them, the newest last.
+TEST_F(StoredSettingsTest, AnUnreadableFileIsKeptAsideBeforeItIsSavedOver) {
+    const std::filesystem::path file = folder_ / StoredSettings::FileName;
+    const int runs = StoredSettings::MaxAsideCopies + 2;
+    for (int run = 1; run <= runs; ++run) {
+        const std::string garbage = "garbage of run " + std::to_string(run);
+        ASSERT_TRUE(AtomicFile::WriteAllText(file, garbage));
+        StoredSettings store(folder_);
+        EXPECT_TRUE(AtomicFile::KeptCopies(file, StoredSettings::AsideSuffix, StoredSettings::MaxAsideCopies).size() ==
+                    static_cast<size_t>(std::min(run - 1, StoredSettings::MaxAsideCopies)))
+            << "nothing is kept before a save, run " << run;
+        store.SetInt("Level", run);
+        ASSERT_TRUE(store.Save());
+        // Saved once: the next save has nothing more to keep.
+        store.SetInt("Level", run + 100);
+        ASSERT_TRUE(store.Save());
+        const auto kept = AtomicFile::KeptCopies(file, StoredSettings::AsideSuffix, StoredSettings::MaxAsideCopies);
+        ASSERT_EQ(kept.size(), static_cast<size_t>(std::min(run, StoredSettings::MaxAsideCopies))) << run;
+        EXPECT_EQ(AtomicFile::ReadAllText(kept.back()), garbage);
+        EXPECT_EQ(AtomicFile::ReadAllText(kept.front()),
+                  "garbage of run " + std::to_string(std::max(1, run - StoredSettings::MaxAsideCopies + 1)));
+    }
+    // A readable file keeps nothing.
+    StoredSettings sound(folder_);
+    sound.SetInt("Level", 1);
+    ASSERT_TRUE(sound.Save());
+    EXPECT_EQ(AtomicFile::ReadAllText(
+                  AtomicFile::KeptCopies(file, StoredSettings::AsideSuffix, StoredSettings::MaxAsideCopies).back()),
+              "garbage of run " + std::to_string(runs));
 }
 
 TEST_F(StoredSettingsTest, TheSharedStoreWritesOnlyOnceItHasAFolder) {
