@@ -198,6 +198,10 @@ void CloudArchive::EndGame() {
     }
     // Every module takes its quit step as at any quit; the archive refuses their saves now, so
     // nothing is written over what was deleted. The SDK then closes the application.
-    if (Client::Inst != nullptr) Client::Inst->GetWorld().ApplicationQuit();
+    if (Client::Inst != nullptr) {
+        Client::Inst->GetWorld().ApplicationQuit();
+        // On the desktop nothing else would close the window.
+        Client::Inst->GetWorld().RequestQuit();
+    }
     if (ZUVManager* sdk = Sdk()) sdk->Exit();
 }

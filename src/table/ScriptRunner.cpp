@@ -54,6 +54,10 @@ std::string Problem(const ScriptRunner::Action& a) {
     if (a.kind == "press" && (a.window == 0 || a.path.empty())) return "names no window and path";
     if (a.kind == "expect" && a.log.empty() && (a.window == 0 || !a.open)) return "expects neither a window nor a log line";
     if (a.kind == "clock" && !a.advance && !a.set) return "gives no \"advance\" seconds and no \"set\" time";
+    // The step becomes whole seconds on the wall clock; a century either way is more than any
+    // test needs and keeps that sum far from overflow.
+    if (a.advance && !(*a.advance >= -100 * 366 * 86400.0 && *a.advance <= 100 * 366 * 86400.0))
+        return "moves the clock too far";
     return {};
 }
 
@@ -461,6 +465,10 @@ bool ScriptRunner::Run(const std::vector<Action>& actions) {
     bool allOk = true;
     for (const Action& a : actions) {
         if (quit_) break;
+        if (const Engine::World* world = host_.CurrentWorld(); world && world->QuitRequested()) {
+            Engine::Log::Info("[Script] The game ended itself before line " + std::to_string(a.line));
+            break;
+        }
         if (a.kind != "expect") lines_.clear();
         Result r = Execute(a);
         if (!r.ok) allOk = false;

@@ -390,6 +390,8 @@ TEST(CloudArchiveTest, ASuccessfulDeleteEndsTheGameAndItsQuitWritesNothingBack) 
         // The modules had their quit, and the SDK was asked to close, only after a delete.
         EXPECT_EQ(probe->quits, deleted ? 1 : 0);
         EXPECT_EQ(h.Calls("exit").size(), deleted ? 1u : 0u);
+        // The back-end is asked to end the run, which on the desktop closes the window.
+        EXPECT_EQ(h.world().QuitRequested(), deleted);
         h.clock().Advance(6);
         EXPECT_EQ(fs::exists(UserMain(h)), !deleted);
         EXPECT_EQ(fs::exists(h.DataFolder() / User / "AllModInfo_BackUp"), !deleted);

@@ -79,6 +79,9 @@ public:
     // The back-end's lifecycle notifications, passed to every enabled behaviour.
     void ApplicationPause(bool paused);
     void ApplicationQuit();
+    // The game ends itself (after a cloud delete, say): the back-end stops after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
 
     FrameClock& Clock() { return clock_; }
     const FrameClock& Clock() const { return clock_; }
@@ -134,6 +137,7 @@ private:
     std::vector<Handle<Camera>> cameras_;
     int building_ = 0;
     bool inFrame_ = false;
+    bool quitRequested_ = false;
     bool shuttingDown_ = false;
     uint64_t nextNodeId_ = 1;
 };
