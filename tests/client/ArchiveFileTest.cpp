@@ -15,7 +15,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/TestClock.h"
 #include "engine/core/World.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/security/AESKey.h"
 #include "foundation/security/AESUtil.h"
 
@@ -215,10 +215,11 @@ TEST_F(ArchiveFileTest, AFailedEncryptionOrWriteKeepsTheOldCopies) {
     };
     for (const auto& c : cases) {
         Engine::LogCapture log;
-        if (c.badKey) setenv("KL_AES_KEY", "too short", 1);
+        // No key material at all: nothing can be encrypted.
+        if (c.badKey) AESKey::Setup(folder_ / "no-keys");
         if (c.writeDies) Engine::AtomicFile::SetBeforeRenameHook([](const fs::path&, const fs::path&) { return false; });
         archive_->Save(c.text, false);
-        unsetenv("KL_AES_KEY");
+        AESKey::Setup(fs::path(KL_SOURCE_DIR) / "assets");
         Engine::AtomicFile::SetBeforeRenameHook({});
 
         bool logged = false;

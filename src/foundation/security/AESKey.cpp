@@ -4,11 +4,12 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
-#include "foundation/json/JObject.h"
-#include "foundation/json/JsonError.h"
+#include "json/JObject.h"
+#include "json/JsonError.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ struct KeyState {
     std::filesystem::path dataFolder;
     // Records already read, by file: the packaged resources do not change during a run.
     std::map<std::filesystem::path, std::optional<Record>> loaded;
+    // Overrides already reported as unusable since the last Setup.
+    std::set<std::string> reported;
 };
 
 KeyState& State() {
@@ -64,22 +67,43 @@ std::optional<Record> Cached(KeyState& state, const std::filesystem::path& file,
     return record;
 }
 
+bool FitsCipher(const std::string& value, bool isKey) {
+    return isKey ? value.size() == 16 || value.size() == 24 || value.size() == 32 : value.size() == 16;
+}
+
+// An override of the wrong length would make every saved copy unreadable and every save fail:
+// it is passed over, and said so once.
+bool Usable(KeyState& state, const std::string& value, bool isKey, const std::string& source) {
+    if (FitsCipher(value, isKey)) return true;
+    if (state.reported.insert(source).second)
+        Engine::Log::Error("[AESKey] " + source + " holds " + std::to_string(value.size()) + " bytes, not " +
+                           (isKey ? "the 16, 24 or 32 of a key" : "the 16 of an IV") +
+                           "; it is not used");
+    return false;
+}
+
+std::optional<std::string> Override(KeyState& state, std::string_view fileName, bool wantKey) {
+    const char* variable = wantKey ? "KL_AES_KEY" : "KL_AES_IV";
+    if (const char* value = std::getenv(variable); value && *value && Usable(state, value, wantKey, variable))
+        return std::string(value);
+    if (state.dataFolder.empty()) return std::nullopt;
+    const std::filesystem::path file = state.dataFolder / fileName;
+    auto own = Cached(state, file, false);
+    if (!own) return std::nullopt;
+    const auto& field = wantKey ? own->key : own->iv;
+    if (field && Usable(state, *field, wantKey, std::string(wantKey ? "The key" : "The IV") + " of " + file.string()))
+        return *field;
+    return std::nullopt;
+}
+
 std::string Lookup(std::string_view name, bool wantKey) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     std::string fileName = std::string(name) + ".json";
     bool isDefault = name == AESKey::DefaultName;
 
-    if (isDefault) {
-        if (const char* value = std::getenv(wantKey ? "KL_AES_KEY" : "KL_AES_IV"); value && *value) return value;
-        if (!state.dataFolder.empty()) {
-            auto own = Cached(state, state.dataFolder / fileName, false);
-            if (own) {
-                const auto& field = wantKey ? own->key : own->iv;
-                if (field) return *field;
-            }
-        }
-    }
+    if (isDefault)
+        if (auto value = Override(state, fileName, wantKey)) return *value;
     auto packaged = Cached(state, state.resourceFolder / fileName, true);
     if (!packaged) return {};
     const auto& field = wantKey ? packaged->key : packaged->iv;
@@ -94,6 +118,11 @@ void AESKey::Setup(const std::filesystem::path& resourceFolder, const std::files
     state.resourceFolder = resourceFolder;
     state.dataFolder = dataFolder;
     state.loaded.clear();
+    state.reported.clear();
+    // The overrides are checked now, so that a bad one is reported at start, not at the first save.
+    const std::string fileName = std::string(DefaultName) + ".json";
+    Override(state, fileName, true);
+    Override(state, fileName, false);
 }
 
 std::string AESKey::Key(std::string_view name) { return Lookup(name, true); }

@@ -8,7 +8,8 @@
 // {"key": "...", "iv": "..."} looked up by extension-less name ("AESKey" -> AESKey.json in the
 // resource folder). For the default record, a file "AESKey.json" of the same form in the data
 // folder overrides the packaged one, and KL_AES_KEY / KL_AES_IV in the environment override
-// both, field by field. The values are never logged.
+// both, field by field. An override that does not fit the cipher (a key of 16, 24 or 32 bytes,
+// an IV of 16) is passed over, with one error line per source. The values are never logged.
 class AESKey {
 public:
     static constexpr std::string_view DefaultName = "AESKey";

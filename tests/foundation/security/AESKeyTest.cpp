@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/security/AESUtil.h"
 
 namespace {
@@ -55,9 +56,9 @@ TEST_F(AESKeyTest, ThePackagedRecordHoldsAnAes128KeyAndIv) {
 
 TEST_F(AESKeyTest, TheDataFolderAndThenTheEnvironmentOverrideFieldByField) {
     fs::path data = folder_ / "data";
-    ASSERT_TRUE(AtomicFile::WriteAllText(data / "AESKey.json", "{\"key\":\"OwnKeyOfThePlayer\"}"));
+    ASSERT_TRUE(AtomicFile::WriteAllText(data / "AESKey.json", "{\"key\":\"OwnKeyOfPlayer16\"}"));
     AESKey::Setup(Assets(), data);
-    EXPECT_EQ(AESKey::DefaultKey(), "OwnKeyOfThePlayer");
+    EXPECT_EQ(AESKey::DefaultKey(), "OwnKeyOfPlayer16");
     EXPECT_EQ(AESKey::DefaultIV(), packagedIV_);
 
     setenv("KL_AES_IV", "EnvironmentIV-16", 1);
@@ -71,6 +72,59 @@ TEST_F(AESKeyTest, TheDataFolderAndThenTheEnvironmentOverrideFieldByField) {
     AESKey::Setup(folder_, data);
     EXPECT_EQ(AESKey::Key("Other"), "OtherKey-16bytes");
     EXPECT_EQ(AESKey::IV("Other"), "OtherIV-16bytes!");
+}
+
+// A key of the wrong length would read every good copy as unreadable and stop all saving: it
+// is passed over at start, with its cause said once, and the copies stay readable.
+TEST_F(AESKeyTest, AnOverrideOfTheWrongLengthIsPassedOverAndSaidOnce) {
+    struct Case {
+        const char* name;
+        const char* envKey;
+        const char* envIV;
+        const char* ownRecord;  // the data folder's AESKey.json, or null
+        std::string key;        // what is used
+        std::string iv;
+        const char* logged;
+    };
+    const std::string own = "OwnKeyOfPlayer16";
+    const std::vector<Case> cases{
+        {"a short key in the environment", "too short", nullptr, nullptr, "", "",
+         "[AESKey] KL_AES_KEY holds 9 bytes, not the 16, 24 or 32 of a key; it is not used"},
+        {"a long IV in the environment", nullptr, "an IV of twenty bytes", nullptr, "", "",
+         "[AESKey] KL_AES_IV holds 21 bytes, not the 16 of an IV; it is not used"},
+        {"a 32-byte key in the environment", "0123456789abcdef0123456789abcdef", nullptr, nullptr,
+         "0123456789abcdef0123456789abcdef", "", nullptr},
+        {"a bad key in the environment over a good own record", "x", nullptr, "{\"key\":\"OwnKeyOfPlayer16\"}", own, "",
+         "KL_AES_KEY holds 1 bytes"},
+        {"a bad own record", nullptr, nullptr, "{\"key\":\"OwnKeyOfThePlayer\",\"iv\":\"short\"}", "", "",
+         "AESKey.json holds 17 bytes, not the 16, 24 or 32 of a key; it is not used"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unsetenv("KL_AES_KEY");
+        unsetenv("KL_AES_IV");
+        if (c.envKey) setenv("KL_AES_KEY", c.envKey, 1);
+        if (c.envIV) setenv("KL_AES_IV", c.envIV, 1);
+        const fs::path data = folder_ / c.name;
+        if (c.ownRecord) {
+            ASSERT_TRUE(AtomicFile::WriteAllText(data / "AESKey.json", c.ownRecord));
+        }
+        Engine::LogCapture log;
+        AESKey::Setup(Assets(), data);
+        // Said at start, before any use.
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged));
+        } else {
+            EXPECT_EQ(log.Count("[AESKey]"), 0u);
+        }
+        const size_t lines = log.Lines().size();
+        EXPECT_EQ(AESKey::DefaultKey(), c.key.empty() ? packagedKey_ : c.key);
+        EXPECT_EQ(AESKey::DefaultIV(), c.iv.empty() ? packagedIV_ : c.iv);
+        auto cipher = AESUtil::DefaultEncrypt("{\"ModGame\":{}}");
+        ASSERT_TRUE(cipher.has_value());
+        EXPECT_EQ(AESUtil::DefaultDecrypt(*cipher), "{\"ModGame\":{}}");
+        EXPECT_EQ(log.Lines().size(), lines) << "said once only";
+    }
 }
 
 TEST_F(AESKeyTest, AMissingOrBrokenRecordFailsEveryDefaultOperationAndSaysWhy) {
