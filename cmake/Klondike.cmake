@@ -1,5 +1,5 @@
 # Shared build helpers: every source folder is one library named after its path
-# (src/foundation/json -> foundation_json), and every test folder one GoogleTest binary.
+# (src/foundation/util -> foundation_util), and every test folder one GoogleTest binary.
 
 set(KL_SRC_ROOT ${PROJECT_SOURCE_DIR}/src)
 

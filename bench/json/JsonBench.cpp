@@ -15,7 +15,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "foundation/json/Json.h"
+#include "json/Json.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "client/Client.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/World.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/security/AESUtil.h"
 
 namespace fs = std::filesystem;

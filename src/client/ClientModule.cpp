@@ -5,7 +5,7 @@
 #include "client/ArchiveManager.h"
 #include "client/Client.h"
 #include "client/TextFormat.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 
 ClientModule::ClientModule(std::string name) : name_(std::move(name)) {}
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/json/IToJson.h"
+#include "json/IToJson.h"
 
 class JObject;
 

@@ -6,8 +6,8 @@
 #include "client/Client.h"
 #include "client/ISdkBridge.h"
 #include "engine/core/World.h"
-#include "foundation/json/JObject.h"
-#include "foundation/json/JToken.h"
+#include "json/JObject.h"
+#include "json/JToken.h"
 
 struct ConfigManager::LayeredKey {
     const char* key;

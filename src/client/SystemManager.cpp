@@ -11,7 +11,7 @@
 #include "client/GameUtil.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/util/ShowFPS.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "client/Client.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "platform/AnalyticsManager.h"
 
 namespace {

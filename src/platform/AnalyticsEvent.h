@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/json/JToken.h"
+#include "json/JToken.h"
 
 class JObject;
 

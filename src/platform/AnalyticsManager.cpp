@@ -9,7 +9,7 @@
 #include "client/GameUtil.h"
 #include "client/TextFormat.h"
 #include "engine/core/Node.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/util/ShowFPS.h"
 #include "platform/AnalyticsEvent.h"
 #include "platform/ZUVManager.h"

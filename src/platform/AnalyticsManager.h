@@ -8,7 +8,7 @@
 #include "client/ClientEvent.h"
 #include "client/ClientModule.h"
 #include "client/EventManager.h"
-#include "foundation/json/JToken.h"
+#include "json/JToken.h"
 #include "platform/AdType.h"
 
 class JObject;

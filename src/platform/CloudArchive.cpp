@@ -9,7 +9,7 @@
 #include "client/Client.h"
 #include "client/GameUtil.h"
 #include "engine/core/World.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/security/AESUtil.h"
 #include "platform/ICloudFetch.h"
 #include "platform/ITipView.h"

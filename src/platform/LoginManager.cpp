@@ -7,7 +7,7 @@
 #include "client/ArchiveManager.h"
 #include "client/Client.h"
 #include "client/GameUtil.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/security/StoredSettingsAES.h"
 #include "platform/ITipView.h"
 #include "platform/ZUVManager.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "client/Client.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 
 namespace {
 

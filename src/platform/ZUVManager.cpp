@@ -6,7 +6,7 @@
 #include "client/ConfigManager.h"
 #include "client/TextFormat.h"
 #include "engine/core/World.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "platform/ISdkBackend.h"
 #include "platform/ZUVBridgeProxy.h"
 #include "platform/ZUVCallbackRegistry.h"

@@ -5,7 +5,7 @@
 
 #include "client/Client.h"
 #include "client/TextFormat.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/util/AutoRestoreValue.h"
 #include "foundation/util/AutoTimingValue.h"
 #include "platform/AdManager.h"

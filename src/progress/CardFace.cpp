@@ -4,8 +4,8 @@
 
 #include "client/TextFormat.h"
 #include "engine/core/AssetStore.h"
-#include "foundation/json/JArray.h"
-#include "foundation/json/JObject.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "client/Client.h"
 #include "client/EventManager.h"
-#include "foundation/json/JArray.h"
-#include "foundation/json/JObject.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 #include "progress/SavedCounter.h"
 
 namespace {

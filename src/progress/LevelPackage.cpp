@@ -5,7 +5,7 @@
 
 #include "client/Client.h"
 #include "engine/core/Log.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/util/Random.h"
 #include "progress/GameDataManager.h"
 #include "progress/LevelManager.h"

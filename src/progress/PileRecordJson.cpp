@@ -1,7 +1,7 @@
 #include "progress/PileRecordJson.h"
 
-#include "foundation/json/JArray.h"
-#include "foundation/json/JObject.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 
 JObjectPtr PileRecordJson::ToJson(const StepRecord& step) {
     auto json = JObject::New();

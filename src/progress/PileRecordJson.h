@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/json/JToken.h"
+#include "json/JToken.h"
 #include "rules/PileRecord.h"
 #include "rules/StepRecord.h"
 

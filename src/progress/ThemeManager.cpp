@@ -8,7 +8,7 @@
 #include "client/EventManager.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/World.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/util/Random.h"
 #include "progress/BagManager.h"
 #include "progress/SpriteLookup.h"

@@ -15,7 +15,7 @@
 #include "ProbeModule.h"
 #include "client/ArchiveManager.h"
 #include "engine/core/AtomicFile.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/security/AESKey.h"
 #include "progress/GameDataManager.h"
 

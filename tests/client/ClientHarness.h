@@ -16,7 +16,7 @@
 #include "client/IWindowLoader.h"
 #include "engine/core/TestClock.h"
 #include "engine/core/World.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 
 // What the test modules saw, in order.
 struct ModuleJournal {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "client/ClientModule.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 
 // A persisting module whose state a test sets by hand.
 class ProbeModule : public ClientModule {

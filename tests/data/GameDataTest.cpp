@@ -14,7 +14,7 @@
 #include "client/DataBase.h"
 #include "client/DataRecords.h"
 #include "engine/core/Log.h"
-#include "foundation/json/JToken.h"
+#include "json/JToken.h"
 
 namespace fs = std::filesystem;
 

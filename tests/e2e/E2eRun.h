@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "table/ScriptRunner.h"
 
 class GameManager;

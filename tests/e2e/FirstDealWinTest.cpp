@@ -7,8 +7,8 @@
 
 #include "E2eRun.h"
 #include "Scripts.h"
-#include "foundation/json/JArray.h"
-#include "foundation/json/JObject.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 
 using namespace Scripts;
 

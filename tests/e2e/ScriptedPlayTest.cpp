@@ -7,7 +7,7 @@
 #include "E2eRun.h"
 #include "Scripts.h"
 #include "engine/core/Node.h"
-#include "foundation/json/JArray.h"
+#include "json/JArray.h"
 #include "progress/GameDataManager.h"
 #include "progress/PileRecordJson.h"
 #include "rules/DeckParse.h"

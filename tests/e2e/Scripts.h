@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Node.h"
-#include "foundation/json/JArray.h"
-#include "foundation/json/JObject.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 #include "progress/GameDataManager.h"
 #include "progress/PileRecordJson.h"
 #include "rules/DeckParse.h"

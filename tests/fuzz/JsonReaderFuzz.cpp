@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/json/Json.h"
+#include "json/Json.h"
 
 namespace {
 

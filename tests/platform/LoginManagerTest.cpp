@@ -7,7 +7,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "foundation/json/JArray.h"
+#include "json/JArray.h"
 #include "foundation/security/StoredSettingsAES.h"
 #include "platform/LoginManager.h"
 #include "platform/ZUVBridgeReceiver.h"

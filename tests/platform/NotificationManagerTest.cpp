@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PlatformHarness.h"
-#include "foundation/json/JArray.h"
+#include "json/JArray.h"
 #include "foundation/util/DateTimeExt.h"
 #include "foundation/util/WallClock.h"
 #include "platform/NotificationManager.h"

@@ -12,7 +12,7 @@
 #include "client/Client.h"
 #include "engine/core/TestClock.h"
 #include "engine/core/World.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "platform/standin/StandinSdk.h"
 
 // A fresh data folder of its own under the system's temporary folder, removed at the end.

@@ -9,7 +9,7 @@
 #include "PlatformHarness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "platform/SdkInbox.h"
 #include "platform/ZUVBridgeReceiver.h"
 #include "platform/ZUVCallbackRegistry.h"

@@ -6,8 +6,8 @@
 
 #include "PlatformHarness.h"
 #include "engine/core/Node.h"
-#include "foundation/json/JArray.h"
-#include "foundation/json/JObject.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 #include "platform/ZUVBackClick.h"
 #include "platform/ZUVManager.h"
 

@@ -6,7 +6,7 @@
 
 #include "ItemTestClient.h"
 #include "engine/core/Log.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/util/AutoRestoreValue.h"
 #include "foundation/util/WallClock.h"
 #include "progress/BagManager.h"

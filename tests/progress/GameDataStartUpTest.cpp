@@ -7,7 +7,7 @@
 #include "client/ClientHarness.h"
 #include "client/DataBase.h"
 #include "engine/core/Log.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "progress/GameDataManager.h"
 #include "progress/LevelManager.h"
 

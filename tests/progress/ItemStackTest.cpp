@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "foundation/json/JArray.h"
-#include "foundation/json/JObject.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 #include "foundation/util/AutoRestoreValue.h"
 #include "foundation/util/AutoTimingValue.h"
 #include "foundation/util/WallClock.h"

@@ -14,7 +14,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/StoredSettings.h"
 #include "engine/ui/UiAssets.h"
-#include "foundation/json/JArray.h"
+#include "json/JArray.h"
 #include "foundation/security/AESKey.h"
 #include "foundation/util/WallClock.h"
 #include "platform/standin/StandinSdk.h"

@@ -17,7 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/util/Random.h"
 #include "progress/GameDataManager.h"
 #include "progress/LevelManager.h"

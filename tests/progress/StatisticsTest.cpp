@@ -9,7 +9,7 @@
 #include "client/EventManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "progress/GameStatistics.h"
 
 namespace {

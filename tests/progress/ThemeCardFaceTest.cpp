@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "engine/ui/Texture.h"
 #include "progress/CardFace.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/json/JArray.h"
-#include "foundation/json/JObject.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 #include "progress/PileRecordJson.h"
 #include "rules/PileRecord.h"
 

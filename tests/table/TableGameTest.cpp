@@ -3,8 +3,8 @@
 #include <set>
 
 #include "TableFixture.h"
-#include "foundation/json/JArray.h"
-#include "foundation/json/JObject.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 #include "progress/PileRecordJson.h"
 #include "rules/DeckParse.h"
 #include "table/InputBlocker.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/json/JToken.h"
-#include "foundation/json/JsonError.h"
+#include "json/JToken.h"
+#include "json/JsonError.h"
 
 int main(int argc, char** argv) {
     bool pretty = false;

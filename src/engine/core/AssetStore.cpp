@@ -4,7 +4,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
-#include "foundation/json/JToken.h"
+#include "json/JToken.h"
 
 namespace Engine {
 

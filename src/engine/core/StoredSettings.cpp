@@ -5,9 +5,9 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
-#include "foundation/json/JObject.h"
-#include "foundation/json/JValue.h"
-#include "foundation/json/JsonError.h"
+#include "json/JObject.h"
+#include "json/JValue.h"
+#include "json/JsonError.h"
 
 namespace Engine {
 

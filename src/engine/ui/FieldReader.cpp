@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "foundation/json/JArray.h"
+#include "json/JArray.h"
 
 namespace Engine {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/LayoutError.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 
 namespace Engine {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/FieldReader.h"
 #include "engine/ui/LayoutError.h"
 #include "engine/ui/OrientationLayout.h"
-#include "foundation/json/JArray.h"
-#include "foundation/json/JsonError.h"
+#include "json/JArray.h"
+#include "json/JsonError.h"
 
 namespace Engine {
 

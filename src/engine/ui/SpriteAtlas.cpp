@@ -2,7 +2,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
-#include "foundation/json/Json.h"
+#include "json/Json.h"
 
 namespace Engine {
 

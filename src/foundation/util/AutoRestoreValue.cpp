@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/util/DateTimeExt.h"
 
 AutoRestoreValue::AutoRestoreValue(int maxValue, int restoreTime, bool canOverflow)

@@ -1,6 +1,6 @@
 #include "foundation/util/AutoTimingValue.h"
 
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/util/DateTimeExt.h"
 
 AutoTimingValue::AutoTimingValue(int64_t initSeconds) { ChangeValue(initSeconds); }

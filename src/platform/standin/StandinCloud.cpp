@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/AtomicFile.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 
 namespace {
 

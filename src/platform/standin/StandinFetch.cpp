@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/AtomicFile.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "platform/standin/StandinCloud.h"
 #include "platform/standin/StandinSdk.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 
 namespace {
 

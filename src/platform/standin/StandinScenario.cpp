@@ -5,8 +5,8 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
-#include "foundation/json/JArray.h"
-#include "foundation/json/JObject.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 
 namespace {
 

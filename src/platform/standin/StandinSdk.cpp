@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "foundation/json/JArray.h"
-#include "foundation/json/JObject.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 #include "platform/SdkInbox.h"
 
 namespace {

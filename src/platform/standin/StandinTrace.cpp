@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/core/AtomicFile.h"
-#include "foundation/json/JArray.h"
-#include "foundation/json/JObject.h"
+#include "json/JArray.h"
+#include "json/JObject.h"
 
 StandinTrace::StandinTrace(std::filesystem::path file) : file_(std::move(file)) {}
 

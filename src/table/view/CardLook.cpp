@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "progress/CardFace.h"
 
 Engine::SpriteRef CardLook::Sprite(Engine::World& world, std::string_view atlasPath, std::string_view name) {

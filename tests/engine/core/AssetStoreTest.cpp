@@ -5,8 +5,8 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
-#include "foundation/json/JObject.h"
-#include "foundation/json/JToken.h"
+#include "json/JObject.h"
+#include "json/JToken.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "foundation/util/ClockFixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiAssets.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "ui/audio/AudioButton.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/AudioPath.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/SystemCursor.h"
-#include "foundation/json/JObject.h"
+#include "json/JObject.h"
 #include "ui/windows/Component_Cursor.h"
 #include "ui/windows/Component_FadeBG.h"
 #include "ui/windows/Item_AdIcon.h"
