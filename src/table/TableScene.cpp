@@ -88,8 +88,8 @@ Engine::TemplateRef CardTemplate(Engine::World& world, Engine::Handle<CardMoveSm
             n.SetLocalPosition({pos.x, pos.y, 0});
             return AddImage(n, nullptr, false);
         };
-        Engine::Image& rank = sign("Rank", {-36, 64}, {60, 56});
-        Engine::Image& suit = sign("Suit", {46, 70}, {36, 36});
+        Engine::Image& rank = sign("Rank", {-36, 80}, {60, 32});
+        Engine::Image& suit = sign("Suit", {49, 80}, {30, 30});
         Engine::Image& main = sign("Main", {0, -36}, {112, 112});
 
         Engine::Node& glow = w.CreateNode("Highlight", &card);

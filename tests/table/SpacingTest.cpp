@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "Boards.h"
 #include "TableFixture.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "table/TableLayout.h"
 #include "table/view/CardDistance.h"
+#include "table/view/CardImage.h"
 
 namespace {
 
@@ -150,6 +153,39 @@ TEST(Spacing, EveryBoardFitsEveryScreenInBothHands) {
                 ASSERT_TRUE(f.Settle()) << what;
                 ExpectLaidOut(f, what);
             }
+        }
+    }
+}
+
+// Under the card that lies on it, a face-up card shows only its top strip: both corner signs
+// must fit in it whole, however far the column is squeezed, or a Q reads as an O and a J as an I.
+TEST(Spacing, EveryCoveredFaceUpCardShowsItsCornerSignsWholeOnEveryScreen) {
+    for (const Screen& s : Screens) {
+        for (const auto& [name, board] : {std::pair{"six down, thirteen up", Boards::LongestColumn()},
+                                          std::pair{"thirteen up", Boards::ThirteenUp()}}) {
+            const std::string what = std::string(s.name) + ", " + name;
+            TableFixture f(s.w, s.h, Boards::Save(board));
+            ASSERT_TRUE(f.Start()) << what;
+            for (const auto& column : f.table().GetScene().TableuStacks) column->CheckDistance(true);
+            ASSERT_TRUE(f.Settle()) << what;
+            int covered = 0;
+            for (int column = 0; column < 7; ++column) {
+                for (int id : f.Pile(Piles::Column(column))) {
+                    const CardItem& card = *f.View(id);
+                    const CardItem* above = card.childCard();
+                    if (!card.IsOppened() || !above) continue;
+                    ++covered;
+                    const Engine::Rect next = Engine::Graphic::CanvasBoundsOf(above->GetNode());
+                    const float strip = next.y + next.height;  // the covering card's top edge
+                    for (const Engine::Image* sign : {card.cardImage()->Rank.Get(), card.cardImage()->Suit.Get()}) {
+                        ASSERT_NE(sign, nullptr) << what;
+                        const Engine::Rect r = Engine::Graphic::CanvasBoundsOf(sign->GetNode());
+                        EXPECT_GE(r.y, strip - 0.01) << what << ": card " << id << "'s " << sign->GetNode().Name()
+                                                      << " sign runs " << strip - r.y << " units under the next card";
+                    }
+                }
+            }
+            EXPECT_EQ(covered, 12) << what;
         }
     }
 }

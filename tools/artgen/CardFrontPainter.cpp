@@ -61,7 +61,7 @@ Canvas CardFrontPainter::Rank(const FrontTheme& theme, int rank) {
   using M = CardMetrics;
   Canvas sign(M::RankW, M::RankH);
   // Caps start near the top of the box, leaving room below for the tails of J and Q.
-  text_.Draw(sign, RankText(rank), M::RankW * 0.5f, 3.0f + theme.rankCap * 0.5f, theme.rankCap,
+  text_.Draw(sign, RankText(rank), M::RankW * 0.5f, 2.0f + theme.rankCap * 0.5f, theme.rankCap,
              M::RankW - 6.0f, Color::White(), theme.boldRank);
   return sign;
 }

@@ -8,7 +8,7 @@ std::vector<FrontTheme> FrontTheme::All() {
   classic.red = Color::Hex(0xD32F2F);
   classic.black = Color::Hex(0x1E1E1E);
   classic.boldRank = true;
-  classic.rankCap = 38.0f;
+  classic.rankCap = 22.0f;
   classic.court = Court::Outline;
 
   FrontTheme bold;
@@ -19,7 +19,7 @@ std::vector<FrontTheme> FrontTheme::All() {
   bold.red = Color::Hex(0xE8262B);
   bold.black = Color::Hex(0x111827);
   bold.boldRank = true;
-  bold.rankCap = 42.0f;
+  bold.rankCap = 22.0f;
   bold.court = Court::Filled;
 
   FrontTheme ivory;
@@ -31,7 +31,7 @@ std::vector<FrontTheme> FrontTheme::All() {
   ivory.red = Color::Hex(0xA81E22);
   ivory.black = Color::Hex(0x2A2622);
   ivory.boldRank = false;
-  ivory.rankCap = 38.0f;
+  ivory.rankCap = 22.0f;
   ivory.court = Court::Framed;
   ivory.accent = Color::Hex(0xB48A2C);
 

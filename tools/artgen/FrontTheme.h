@@ -19,7 +19,7 @@ struct FrontTheme {
   Color red;
   Color black;
   bool boldRank = true;
-  float rankCap = 38.0f;  // cap height of the rank sign in its 60 x 56 box
+  float rankCap = 22.0f;  // cap height of the rank sign in its 60 x 32 box
   Court court = Court::Outline;
   Color accent;  // court frame colour of the framed style
 

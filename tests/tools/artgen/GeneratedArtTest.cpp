@@ -333,6 +333,44 @@ TEST_F(GeneratedArt, SuitsZeroAndOneAreRedAndTwoAndThreeDark) {
   }
 }
 
+// A rank sign is drawn into a box of its own: the tails of J and Q must hang inside it, not be
+// cut off by its lower edge, or the sign reads as I and O.
+TEST_F(GeneratedArt, RankSignsKeepTheTailsOfJAndQInsideTheirBox) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  for (const std::string& facePath : faces_) {
+    SCOPED_TRACE(facePath);
+    const JsonValue face = ReadJson(kAssets / (facePath + ".json"));
+    const std::string atlasName = face.Get("Atlas")->text;
+    const JsonValue atlas = Atlas(atlasName);
+    const Texture texture(kAssets / "Atlas" / (atlasName + ".png"));
+    ASSERT_TRUE(texture.Loaded());
+    const std::vector<std::string> nums = Strings(face.Get("Nums"));
+    ASSERT_EQ(nums.size(), 13u);
+    // The first and last inked rows of each rank sign, from the top of its box.
+    std::array<std::pair<int, int>, 13> rows{};
+    for (int rank = 1; rank <= 13; ++rank) {
+      const SpriteRect r = RectOf(atlas, nums[rank - 1]);
+      int first = -1, last = -1;
+      for (int y = 0; y < r.h; ++y) {
+        for (int x = 0; x < r.w; ++x) {
+          if (texture.Pixel(r.x + x, r.y + y)[3] > 60) {
+            if (first < 0) first = y;
+            last = y;
+            break;
+          }
+        }
+      }
+      ASSERT_GE(first, 0) << "rank " << rank << " has no ink";
+      EXPECT_GT(first, 0) << "rank " << rank << " touches the top of its box";
+      EXPECT_LT(last, r.h - 1) << "rank " << rank << " runs into the bottom of its box";
+      rows[rank - 1] = {first, last};
+    }
+    const int kingFoot = rows[12].second;
+    EXPECT_GE(rows[10].second, kingFoot + 2) << "the J shows no tail below the line";
+    EXPECT_GE(rows[11].second, kingFoot + 2) << "the Q shows no tail below the line";
+  }
+}
+
 TEST_F(GeneratedArt, BackdropsFillAPortraitScreen) {
   ASSERT_GE(backdrops_.size(), 3u);
   for (const std::string& backdrop : backdrops_) {
