@@ -152,6 +152,20 @@ void Client::LoadAllInfo() {
         if (!doc) doc = JObject::OptParse(Archive->Read(true));
     }
     allModInfo_ = doc ? doc : JObject::New();
+    DropOversizedMembers();
+}
+
+void Client::DropOversizedMembers() {
+    std::vector<std::string> owned;
+    for (ClientModule* module : ModuleList()) owned.push_back(module->Name());
+    for (const std::string& key : allModInfo_->Keys()) {
+        if (std::find(owned.begin(), owned.end(), key) != owned.end()) continue;
+        const size_t size = allModInfo_->At(key)->ToString().size();
+        if (size <= MaxUnknownMemberSize) continue;
+        LogError("[Client] The saved member \"" + key.substr(0, 40) + "\" of " + std::to_string(size) +
+                 " bytes is no module's and is dropped");
+        allModInfo_->Remove(key);
+    }
 }
 
 Engine::Routine Client::InitInfoRoutine(Callbacks cb) {

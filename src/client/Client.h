@@ -56,6 +56,9 @@ public:
     using OnDone = std::function<void()>;
     using OnProgress = std::function<void(float fraction)>;
 
+    // A saved member that no module reads is carried from save to save up to this size.
+    static constexpr size_t MaxUnknownMemberSize = 1 << 20;
+
     // The first client made; a later one does not replace it.
     static Client* Inst;
     // Inst exists and has finished start-up.
@@ -149,6 +152,8 @@ private:
     std::vector<ClientModule*> ModuleList() const;
     void CountStep(const OnProgress& onProgress);
     void LoadAllInfo();
+    // Members no module reads ride along from save to save; one that big is damage, not data.
+    void DropOversizedMembers();
     void InitResource(OnProgress onProgress, std::function<void()> continuation);
     void OnDelayedSaveDone();
 

@@ -233,13 +233,22 @@ std::shared_ptr<JObject> GameDataManager::ToJson() {
 
 void GameDataManager::AddStep(int id, int bestPlaceId, int parentID, bool isOpen) {
     ClickCard.cards.push_back(StepRecord{id, bestPlaceId, parentID, isOpen});
+    if (ClickCard.cards.size() <= MaxSteps) return;
+    ClickCard.cards.erase(ClickCard.cards.begin());
+    if (!stepDropReported_)
+        Engine::Log::Warning("[ModGame] The step log holds " + std::to_string(MaxSteps) +
+                             " steps; the oldest are dropped");
+    stepDropReported_ = true;
 }
 
 void GameDataManager::RemoveLastStep() {
     if (!ClickCard.cards.empty()) ClickCard.cards.pop_back();
 }
 
-void GameDataManager::ClearStepLog() { ClickCard.cards.clear(); }
+void GameDataManager::ClearStepLog() {
+    ClickCard.cards.clear();
+    stepDropReported_ = false;
+}
 
 void GameDataManager::ClearBoardSnapshot() { DataInMatch.clear(); }
 
@@ -321,6 +330,12 @@ void GameDataManager::CheckBoardSnapshot() {
 }
 
 void GameDataManager::CheckStepLog() {
+    if (ClickCard.cards.size() > MaxSteps) {
+        const size_t dropped = ClickCard.cards.size() - MaxSteps;
+        Engine::Log::Warning("[ModGame] The saved step log holds " + std::to_string(ClickCard.cards.size()) +
+                             " steps; the oldest " + std::to_string(dropped) + " are dropped");
+        ClickCard.cards.erase(ClickCard.cards.begin(), ClickCard.cards.begin() + static_cast<std::ptrdiff_t>(dropped));
+    }
     if (std::all_of(ClickCard.cards.begin(), ClickCard.cards.end(), IsKnownStep)) return;
     Engine::Log::Warning("[ModGame] The saved step log names an unknown id; the game goes on without its undo");
     RefuseSaved();
@@ -328,7 +343,7 @@ void GameDataManager::CheckStepLog() {
 }
 
 void GameDataManager::DropMatch() {
-    ClickCard.cards.clear();
+    ClearStepLog();
     DataInMatch.clear();
     idleMoves_ = 0;
     propPromptCount_ = 0;

@@ -13,6 +13,7 @@
 #include "rules/PileRecord.h"
 #include "rules/ScoringMode.h"
 #include "rules/StepRecord.h"
+#include "rules/UndoHistory.h"
 
 class ITableControl;
 class JObject;
@@ -108,7 +109,8 @@ public:
     void InitInfo(const std::shared_ptr<JObject>& allModInfo, Done done) override;
     std::shared_ptr<JObject> ToJson() override;
 
-    // Step log.
+    // Step log, of at most MaxSteps steps: beyond it the oldest go, as they do from the undo history.
+    static constexpr size_t MaxSteps = UndoHistory::MaxEntries;
     void AddStep(int id, int bestPlaceId, int parentID, bool isOpen);
     void RemoveLastStep();
     void ClearStepLog();
@@ -191,6 +193,7 @@ private:
 
     int idleMoves_ = 0;
     int propPromptCount_ = 0;
+    bool stepDropReported_ = false;
     ITableControl* table_ = nullptr;
     InputBlock inputBlock_;
     // The deal whose play the statistics have counted; empty when none has been.

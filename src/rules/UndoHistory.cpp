@@ -1,5 +1,7 @@
 #include "rules/UndoHistory.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 
 UndoHistory::UndoHistory(std::function<void()> removeLastStep, std::function<void()> clearStepLog)
@@ -8,7 +10,15 @@ UndoHistory::UndoHistory(std::function<void()> removeLastStep, std::function<voi
 void UndoHistory::Do(CommandPtr command, bool record, bool ownsStep) {
     if (!command) return;
     command->Execute();
-    if (record) entries_.push_back({std::move(command), ownsStep});
+    if (!record) return;
+    entries_.push_back({std::move(command), ownsStep});
+    if (entries_.size() <= MaxEntries) return;
+    // The step log keeps its own newest steps: both ends stay in step.
+    entries_.erase(entries_.begin());
+    if (!dropReported_)
+        Engine::Log::Warning("[UndoHistory] More than " + std::to_string(MaxEntries) +
+                             " actions to undo; the oldest can no longer be undone");
+    dropReported_ = true;
 }
 
 bool UndoHistory::Undo() {
@@ -25,5 +35,6 @@ bool UndoHistory::Undo() {
 
 void UndoHistory::Clear() {
     entries_.clear();
+    dropReported_ = false;
     if (clearStepLog_) clearStepLog_();
 }

@@ -13,6 +13,10 @@ public:
     // removeLastStep and clearStepLog reach the game's step log; either may be empty.
     UndoHistory(std::function<void()> removeLastStep = {}, std::function<void()> clearStepLog = {});
 
+    // The most entries kept: far more than a game needs, so that a long session stays quick;
+    // beyond it the oldest go.
+    static constexpr size_t MaxEntries = 2000;
+
     void Do(CommandPtr command, bool record, bool ownsStep = true);
     bool CanUndo() const { return !entries_.empty(); }
     size_t Count() const { return entries_.size(); }
@@ -26,6 +30,7 @@ private:
         bool OwnsStep;
     };
     std::vector<Entry> entries_;
+    bool dropReported_ = false;
     std::function<void()> removeLastStep_;
     std::function<void()> clearStepLog_;
 };

@@ -15,6 +15,7 @@
 #include "ProbeModule.h"
 #include "client/ArchiveManager.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
 #include "json/JObject.h"
 #include "foundation/security/AESKey.h"
 #include "progress/GameDataManager.h"
@@ -206,6 +207,22 @@ TEST_F(ArchiveClientTest, ACopyThatAModuleRefusedIsKeptAsideBeforeTheFirstSaveOv
         run.h->clock().Advance(6);
         EXPECT_EQ(ArchiveManager::AsideCopies(Main()).size(), 1u);
     }
+}
+
+// A member that no module reads rides along from save to save, but not one of more than a
+// megabyte: that is damage, and it would be written out again with every save.
+TEST_F(ArchiveClientTest, AnUnknownMemberOfMoreThanAMegabyteIsDropped) {
+    const std::string big(Client::MaxUnknownMemberSize, 'x');
+    std::ofstream(Main()) << "{\"ModProbe\":{\"v\":\"mine\"},\"ModFromOlderVersion\":{\"kept\":1},"
+                          << "\"ModHuge\":{\"blob\":\"" << big << "\"}}";
+    Engine::LogCapture log;
+    ArchivedClient run(folder_);
+    ASSERT_TRUE(run.h->StartUp());
+    EXPECT_FALSE(run.Doc()->Contains("ModHuge"));
+    EXPECT_TRUE(run.Doc()->Contains("ModFromOlderVersion"));
+    EXPECT_EQ(run.Doc()->Get("ModProbe.v")->OptString(), "mine");
+    EXPECT_EQ(log.Count("[Client] The saved member \"ModHuge\" of 1048587 bytes is no module's and is dropped"), 1u);
+    EXPECT_LT(FileText(Main()).size(), 10000u);
 }
 
 // Each start on an unreadable copy keeps it, up to a bound, the newest last.

@@ -257,6 +257,24 @@ TEST_F(GameDataTest, TheLevelPackageCountsStopAtTheEndOfTheirRange) {
     }
 }
 
+// A step log longer than the undo history can use only makes every move slower: played or
+// loaded, it keeps its newest steps, with one line.
+TEST_F(GameDataTest, TheStepLogKeepsItsNewestStepsUpToItsBound) {
+    Engine::LogCapture log;
+    for (size_t i = 0; i < GameDataManager::MaxSteps + 3; ++i) game_.AddStep(-99, -99, 1 + static_cast<int>(i % 3), false);
+    EXPECT_EQ(game_.ClickCard.cards.size(), GameDataManager::MaxSteps);
+    EXPECT_EQ(game_.ClickCard.cards.front().parentID, 1 + 3 % 3);
+    EXPECT_EQ(log.Count("[ModGame] The step log holds 2000 steps; the oldest are dropped"), 1u);
+
+    std::string steps;
+    const int saved = 200000;
+    for (int i = 0; i < saved; ++i) steps += (i ? "," : "") + StepText(-99, -99, i < saved - 1 ? 1 : 3, false);
+    Load("{\"ClickCard\":{\"id\":0,\"cards\":[" + steps + "]}}");
+    ASSERT_EQ(game_.ClickCard.cards.size(), GameDataManager::MaxSteps);
+    EXPECT_EQ(game_.ClickCard.cards.back().parentID, 3);
+    EXPECT_TRUE(log.Contains("[ModGame] The saved step log holds 200000 steps; the oldest 198000 are dropped"));
+}
+
 TEST_F(GameDataTest, PropPromptComesTwicePerGameAtTheGradesThreshold) {
     struct Case {
         const char* grade;

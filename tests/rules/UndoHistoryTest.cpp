@@ -164,3 +164,28 @@ TEST(CommandListUpdater, ACallbackMayResetTheUpdater) {
     Frames(updater, 1, 40, out);
     EXPECT_EQ(out, (Names{"a@10"}));
 }
+
+// However long a session, the history keeps its newest actions only, says so once, and each
+// undo still takes back the newest action and its step.
+TEST(UndoHistory, KeepsTheNewestActionsUpToItsBound) {
+    Names out;
+    int removed = 0;
+    UndoHistory history([&] { ++removed; });
+    Engine::LogCapture log;
+    const size_t total = UndoHistory::MaxEntries + 5;
+    for (size_t i = 0; i < total; ++i) history.Do(std::make_unique<Note>(out, std::to_string(i)), true);
+    EXPECT_EQ(history.Count(), UndoHistory::MaxEntries);
+    EXPECT_EQ(log.Count("[UndoHistory] More than 2000 actions to undo; the oldest can no longer be undone"), 1u);
+
+    out.clear();
+    while (history.Undo()) {}
+    ASSERT_EQ(out.size(), UndoHistory::MaxEntries);
+    EXPECT_EQ(out.front(), "undo " + std::to_string(total - 1));
+    EXPECT_EQ(out.back(), "undo 5");
+    EXPECT_EQ(removed, static_cast<int>(UndoHistory::MaxEntries));
+
+    // A new game may say it again.
+    history.Clear();
+    for (size_t i = 0; i <= UndoHistory::MaxEntries; ++i) history.Do(std::make_unique<Note>(out, "x"), true);
+    EXPECT_EQ(log.Count("[UndoHistory] More than"), 2u);
+}
