@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
         std::fputc('\n', stderr);
     });
     if (options.seed) Random::Seed(*options.seed);
+    if (options.deal && !options.script) Engine::Log::Error("[App] --deal is read only with --script; it is ignored");
 
     Engine::SdlHost host;
     Engine::SdlHost::Options hostOptions;

@@ -51,17 +51,24 @@ size_t ZUVCallbackRegistry::ListenerCount(std::string_view name) const {
 }
 
 void ZUVCallbackRegistry::DispatchEvent(std::string_view name, std::string_view content) {
+    auto json = ParseContent(content);
+    if (!json && !content.empty())
+        Client::LogError("[ZUVManager] The SDK event \"" + std::string(name.substr(0, 40)) +
+                         "\" carries no JSON object; its listeners hear none");
     auto it = eventListeners_.find(name);
     if (it == eventListeners_.end()) return;
     // A listener may add listeners of the same name; those first hear the next event.
     const std::vector<Listener> listeners = it->second;
-    auto json = ParseContent(content);
     for (const auto& listener : listeners) GuardSdk("Event " + std::string(name), [&] { listener(json); });
 }
 
 void ZUVCallbackRegistry::DispatchCallback(int32_t id, std::string_view content) {
     auto it = callbacks_.find(id);
-    if (it == callbacks_.end()) return;
+    if (it == callbacks_.end()) {
+        // Answered twice, or never asked: no caller is waiting for it.
+        Client::LogError("[ZUVManager] An SDK answer to unknown callback id " + std::to_string(id) + " is dropped");
+        return;
+    }
     Callback callback = std::move(it->second);
     callbacks_.erase(it);
     if (Client::Inst == nullptr) return;

@@ -41,12 +41,16 @@ TEST(ZUVBridgeReceiverTest, EachMessageReachesItsReceiverOrNothing) {
         std::vector<std::string> messages;  // "{id}" stands for the row's own callback id
         int calls;                          // of the row's callback, or of a "Test.Price" listener
         std::string content;                // what it received
+        std::string logged = "";            // the one line it gives; "" for none
     };
+    const std::string unknown = "[ZUVManager] An SDK answer to unknown callback id ";
     const std::vector<Row> rows = {
         {"an object answer", Kind::Callback, {"{id}|{\"a\":1}"}, 1, "{\"a\":1}"},
-        {"a duplicate answer", Kind::Callback, {"{id}|{\"a\":1}", "{id}|{\"a\":2}"}, 1, "{\"a\":1}"},
-        {"an id that is no number", Kind::Callback, {"abc|{\"a\":1}"}, 0, ""},
-        {"an id with more after it", Kind::Callback, {"{id}x|{\"a\":1}"}, 0, ""},
+        {"a duplicate answer", Kind::Callback, {"{id}|{\"a\":1}", "{id}|{\"a\":2}"}, 1, "{\"a\":1}",
+         unknown + "{id} is dropped"},
+        {"an id that is no number", Kind::Callback, {"abc|{\"a\":1}"}, 0, "", unknown + "0 is dropped"},
+        {"an id with more after it", Kind::Callback, {"{id}x|{\"a\":1}"}, 0, "", unknown + "0 is dropped"},
+        {"an id never given", Kind::Callback, {"99999|{}"}, 0, "", unknown + "99999 is dropped"},
         {"no bar", Kind::Callback, {"{id}"}, 1, "null"},
         {"content holding a bar", Kind::Callback, {"{id}|{\"price\":\"1|99\",\"n\":2}"}, 1,
          "{\"price\":\"1|99\",\"n\":2}"},
@@ -57,6 +61,12 @@ TEST(ZUVBridgeReceiverTest, EachMessageReachesItsReceiverOrNothing) {
         {"an event without a bar", Kind::Event, {"Test.Price"}, 1, "null"},
         {"an event nobody listens to", Kind::Event, {"Nobody.Listens|{}"}, 0, ""},
         {"an empty event", Kind::Event, {""}, 0, ""},
+        {"a torn event", Kind::Event, {"Test.Price|{\"standin.x\":"}, 1, "null",
+         "[ZUVManager] The SDK event \"Test.Price\" carries no JSON object; its listeners hear none"},
+        {"a malformed configuration update", Kind::Event, {"Config.Update|[1,2]"}, 0, "",
+         "[ZUVManager] The SDK event \"Config.Update\" carries no JSON object"},
+        {"a malformed splash", Kind::Event, {"Ad.Splash|splash"}, 0, "",
+         "[ZUVManager] The SDK event \"Ad.Splash\" carries no JSON object"},
     };
 
     PlatformHarness h;
@@ -64,8 +74,8 @@ TEST(ZUVBridgeReceiverTest, EachMessageReachesItsReceiverOrNothing) {
     ZUVCallbackRegistry& registry = *h.client().ZUV->Registry();
     auto* receiver = h.world().CreateNode("Receiver").Add<ZUVBridgeReceiver>();
 
-    Engine::LogCapture log;
     for (const Row& row : rows) {
+        Engine::LogCapture log;
         // Listeners stay for the run, so every row gets its own record.
         auto seen = std::make_shared<Seen>();
         std::string id;
@@ -87,17 +97,19 @@ TEST(ZUVBridgeReceiverTest, EachMessageReachesItsReceiverOrNothing) {
         if (row.calls > 0) {
             EXPECT_EQ(seen->last, row.content) << row.name;
         }
+        // Whatever is dropped says so in one line; what arrives says nothing.
+        const std::string expected = Replace(row.logged, id);
+        EXPECT_EQ(log.Count("[ZUVManager]"), expected.empty() ? 0u : 1u) << row.name;
+        if (!expected.empty()) {
+            EXPECT_TRUE(log.Contains(expected)) << row.name;
+        }
+        EXPECT_EQ(log.Count("Bridge is null"), 0u) << row.name;
         if (row.kind == Kind::Callback && row.calls == 0 && !id.empty()) {
             // The row's callback still waits: a proper answer now reaches it.
             receiver->OnSendCallback(id + "|{}");
             h.clock().Step(2);
             EXPECT_EQ(seen->calls, 1) << row.name;
         }
-    }
-    // Ignored without a line: no receiver, no error.
-    for (const auto& line : log.Lines()) {
-        EXPECT_EQ(line.find("Bridge is null"), std::string::npos) << line;
-        EXPECT_EQ(line.find("[ZUVManager]"), std::string::npos) << line;
     }
 }
 

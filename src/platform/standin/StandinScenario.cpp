@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "json/JArray.h"
 #include "json/JObject.h"
+#include "json/JsonError.h"
 
 namespace {
 
@@ -259,9 +260,20 @@ StandinScenario StandinScenario::FromJson(const std::shared_ptr<JObject>& json) 
 
 StandinScenario StandinScenario::Load(const std::string& path) {
     auto text = Engine::AtomicFile::ReadAllText(path);
-    auto json = text ? JObject::OptParse(*text, nullptr) : nullptr;
+    if (!text) {
+        Engine::Log::Error("[Standin] Scenario " + path + " is missing; the default scenario is used");
+        return Default();
+    }
+    std::shared_ptr<JObject> json;
+    std::string why = "it is no JSON object";
+    try {
+        json = JObject::Parse(*text);
+    } catch (const JsonError& e) {
+        // The reader names the line and the column, which is what a hand-written file needs.
+        why = e.what();
+    }
     if (!json) {
-        Engine::Log::Error("[Standin] Scenario " + path + " is missing or no JSON object; the default scenario is used");
+        Engine::Log::Error("[Standin] Scenario " + path + " cannot be read (" + why + "); the default scenario is used");
         return Default();
     }
     return FromJson(json);
