@@ -89,10 +89,12 @@ struct Game {
         Fuzz::QuietLog();
     }
 
+    // Frames of a tenth of a second: the deal's flights and waits end in few frames, and the
+    // fuzzer gets more documents through.
     bool StepUntil(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
-            clock->Step();
+            clock->StepBy(0.1);
         }
         return done();
     }

@@ -37,8 +37,10 @@ for t in "${targets[@]}"; do
     rm -rf "$out/corpus/$t"
   fi
   mkdir -p "$out/corpus/$t" "$out/artifacts/$t"
+  dict=()
+  [ -f "$root/tests/fuzz/$t.dict" ] && dict=(-dict="$root/tests/fuzz/$t.dict")
   # A single input that runs for 10 s is a hang and fails the target like a crash.
-  KL_FUZZ_ASSETS="$assets" "$out/fuzz_$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  KL_FUZZ_ASSETS="$assets" "$out/fuzz_$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "${dict[@]}" \
     -artifact_prefix="$out/artifacts/$t/" "$out/corpus/$t" "$root/tests/fuzz/corpus/$t" \
     >"$out/$t.log" 2>&1 &
   pids+=($!)
