@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/X11WindowGuard.h"
 
 namespace Engine {
 
@@ -32,13 +33,17 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Create(bool headless, int width, int hei
         Log::Error(std::string("[SDL] No renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
+    X11WindowGuard::Watch(d->window_);
     return d;
 }
 
 SdlDisplay::~SdlDisplay() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        X11WindowGuard::Release();
+    }
 }
 
 void SdlDisplay::OutputSize(int& width, int& height) const {

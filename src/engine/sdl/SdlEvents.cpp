@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/sdl/X11WindowGuard.h"
 
 namespace Engine {
 
@@ -13,6 +15,10 @@ SdlEvents::Result SdlEvents::Pump() {
     Result r;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e, r);
+    if (!r.quit && X11WindowGuard::WindowLost()) {
+        Log::Warning("[SDL] The window is gone; the game quits");
+        r.quit = true;
+    }
     return r;
 }
 
@@ -40,6 +46,14 @@ void SdlEvents::Handle(const SDL_Event& e, Result& r) {
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED) SetPaused(false);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) r.resized = true;
+            // Closed from outside (the window manager's close button, a tool): a quit with its save.
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) r.quit = true;
+            break;
+        case SDL_SYSWMEVENT:
+            if (X11WindowGuard::IsDestruction(e)) {
+                Log::Warning("[SDL] The window was destroyed from outside; the game quits");
+                r.quit = true;
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;

@@ -15,7 +15,7 @@ class World;
 // SDL's events into the world: the mouse's left button and the first finger (later fingers
 // are ignored until it lifts) as the one pointer, in canvas units; the application going to
 // the background (or the window being minimised) and coming back as pause and resume; and
-// the request to quit.
+// the request to quit, which a window closed or destroyed from outside also is.
 class SdlEvents {
 public:
     // Window coordinates to canvas units (touch positions arrive as window shares, 0 to 1).

@@ -17,6 +17,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/TtfFont.h"
 #include "engine/sdl/TtfFontMetrics.h"
+#include "engine/sdl/X11WindowGuard.h"
 #include "engine/ui/AudioOutput.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -120,7 +121,6 @@ void SdlHost::ApplyScreen(World& world) {
 }
 
 void SdlHost::DrawFrame(World& world, const Overlay& overlay) {
-    LayoutRebuilder::RebuildAll(world);
     renderer_->BeginFrame(Color::Black());
     world.Draw(*renderer_);
     if (overlay) overlay(*renderer_);
@@ -145,9 +145,10 @@ int SdlHost::Run(World& world, const Overlay& overlay, const Settled& settled) {
     bool finished = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    X11WindowGuard::OnConnectionLost([&world] { world.ApplicationQuit(); });
     while (true) {
         const SdlEvents::Result ev = events_->Pump();
-        if (ev.quit) break;
+        if (ev.quit || world.QuitRequested()) break;
         if (ev.resized) ApplyScreen(world);
         if (events_->Paused()) {
             SDL_Delay(20);
@@ -188,6 +189,7 @@ int SdlHost::Run(World& world, const Overlay& overlay, const Settled& settled) {
         DrawFrame(world, overlay);
         SaveScreenshot(*options_.screenshot);
     }
+    X11WindowGuard::OnConnectionLost({});
     world.ApplicationQuit();
     return frames;
 }

@@ -98,6 +98,14 @@ TEST_F(SdlEventsTest, OnlyTheFirstFingerIsThePointer) {
     EXPECT_FALSE(world.Pointer().IsPressed());
 }
 
+TEST_F(SdlEventsTest, AWindowClosedFromOutsideIsAQuit) {
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(result.quit);
+    Window(SDL_WINDOWEVENT_CLOSE);
+    EXPECT_TRUE(result.quit);
+    EXPECT_FALSE(events.Paused());
+}
+
 TEST_F(SdlEventsTest, BackgroundAndMinimisingPauseOnceAndQuitIsReported) {
     auto* life = world.CreateNode("Life").Add<Lifecycle>();
     clock.Step();

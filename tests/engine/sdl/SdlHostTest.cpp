@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +16,13 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlHost.h"
+
+// Last: Xlib's macros (None, Status, True) would clash with what follows them.
+#if __has_include(<X11/Xlib.h>)
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#define KL_TEST_X11 1
+#endif
 
 using namespace Engine;
 
@@ -93,5 +103,89 @@ TEST_F(SdlHostTest, AScreenshotOfASceneThatNeverSettlesIsTakenAfterTheWaitWithOn
     EXPECT_TRUE(fs::exists(shot));
     EXPECT_EQ(log.Count("had not settled"), 1u);
 }
+
+TEST_F(SdlHostTest, AQuitOrAWindowClosedFromOutsideEndsTheRunWithTheQuitNotice) {
+    for (const Uint8 windowEvent : {Uint8{0}, Uint8{SDL_WINDOWEVENT_CLOSE}}) {
+        const char* what = windowEvent ? "the window closed" : "a quit";
+        Headless h(600, std::nullopt);
+        ASSERT_TRUE(h.world) << what;
+        auto* watch = h.world->CreateNode("Watch").Add<QuitWatch>();
+        int frame = 0;
+        const int ran = h.host->Run(*h.world, [&](SdlRenderer&) {
+            if (++frame != 3) return;
+            SDL_Event e{};
+            e.type = windowEvent ? SDL_WINDOWEVENT : SDL_QUIT;
+            e.window.event = windowEvent;
+            SDL_PushEvent(&e);
+        });
+        EXPECT_EQ(ran, 3) << what;
+        EXPECT_EQ(watch->quits, 1) << what << ": the quit notice is where the game saves";
+    }
+}
+
+// A window destroyed by another program under a real X server: the run ends as a quit, with its
+// notice, instead of Xlib ending the process on the errors the next frame raises. The window
+// is made in a child process under a virtual display, since this process runs on the dummy
+// driver.
+TEST_F(SdlHostTest, AWindowDestroyedFromOutsideIsAQuitNotAnEnd) {
+#ifndef KL_TEST_X11
+    GTEST_SKIP() << "built without X11";
+#else
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const fs::path mark = dir / "quit";
+    const fs::path out = dir / "child.txt";
+    const std::string command = "KL_QUIT_MARK=" + mark.string() +
+                                " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                                "xvfb-run -a -s '-screen 0 800x600x24' " + fs::read_symlink("/proc/self/exe").string() +
+                                " --gtest_also_run_disabled_tests --gtest_filter=SdlHostWindow.DISABLED_DestroyedFromOutside"
+                                " >" + out.string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(out);
+    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(fs::exists(mark)) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+#endif
+}
+
+#ifdef KL_TEST_X11
+// The child of the test above, run under the virtual display.
+TEST(SdlHostWindow, DISABLED_DestroyedFromOutside) {
+    const char* mark = std::getenv("KL_QUIT_MARK");
+    ASSERT_NE(mark, nullptr);
+    SdlHost host;
+    SdlHost::Options o;
+    o.size = LaunchOptions::Size{200, 150};
+    o.frames = 600;
+    ASSERT_TRUE(host.Start(o));
+    struct MarkOnQuit : Behaviour {
+        std::string file;
+        void OnApplicationQuit() override { std::ofstream(file) << "quit"; }
+    };
+    int ran = 0;
+    {
+        World world;
+        world.Assets().SetRootFolder(KL_BINARY_DIR "/assets");
+        host.Attach(world);
+        world.CreateNode("Watch").Add<MarkOnQuit>()->file = mark;
+        int frame = 0;
+        ran = host.Run(world, [&](SdlRenderer&) {
+            if (++frame != 5) return;
+            SDL_Window* window = SDL_GetWindowFromID(1);
+            ASSERT_NE(window, nullptr);
+            SDL_SysWMinfo info;
+            SDL_VERSION(&info.version);
+            ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info));
+            // Another client of the display, as a window manager or a tool would be.
+            Display* other = XOpenDisplay(nullptr);
+            ASSERT_NE(other, nullptr);
+            XDestroyWindow(other, info.info.x11.window);
+            XSync(other, False);
+            XCloseDisplay(other);
+        });
+    }
+    EXPECT_LT(ran, 600);
+}
+#endif
 
 }  // namespace
