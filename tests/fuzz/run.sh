@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer into build-fuzz/ and runs them side by side over
-# their committed seeds (tests/fuzz/corpus/<target>): the JSON reader for 60 seconds, the others
+# their committed seeds (tests/fuzz/corpus/<target>, and tests/fuzz/<target>.dict as a dictionary
+# where there is one): the JSON reader for 60 seconds, the others
 # for 30 each (KL_FUZZ_SECONDS and KL_FUZZ_TARGET_SECONDS change that). New finds go to
 # build-fuzz/corpus/<target>, crash and hang inputs to build-fuzz/artifacts/<target>/, each
 # target's progress lines to build-fuzz/<target>.log; only each target's final figures are
@@ -32,8 +33,11 @@ for t in "${targets[@]}"; do
   seconds="$target_seconds"
   [ "$t" = json_reader ] && seconds="$json_seconds"
   # Finds are kept between runs, but every run first replays them all: a folder that has grown
-  # past 400 starts again from the seeds, so the replay cannot eat the target's time.
-  if [ -d "$out/corpus/$t" ] && [ "$(find "$out/corpus/$t" -type f | wc -l)" -gt 400 ]; then
+  # past 400 (100 for the saved document, whose runs are slow) starts again from the seeds, so
+  # the replay cannot eat the target's time.
+  keep=400
+  [ "$t" = saved_document ] && keep=100
+  if [ -d "$out/corpus/$t" ] && [ "$(find "$out/corpus/$t" -type f | wc -l)" -gt "$keep" ]; then
     rm -rf "$out/corpus/$t"
   fi
   mkdir -p "$out/corpus/$t" "$out/artifacts/$t"
