@@ -120,8 +120,10 @@ std::string ArchiveManager::Read(bool backup) {
     DropUserFolderIfMissing();
     const fs::path path = backup ? BackupPath() : MainPath();
     if (path.empty()) return "{}";
-    // Reads come before the writes of a run: whatever temporary file is there, a kill left.
-    Engine::AtomicFile::RemoveTemporaries(path);
+    // Reads come before the writes of a run: whatever temporary file is there, a kill left. The
+    // backup's go too, though it is read only when the main copy fails.
+    Engine::AtomicFile::RemoveTemporaries(MainPath());
+    Engine::AtomicFile::RemoveTemporaries(BackupPath());
     Copy copy = ReadCopy(path);
     switch (copy.state) {
         case CopyState::Text:

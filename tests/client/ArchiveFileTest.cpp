@@ -104,10 +104,9 @@ TEST_F(ArchiveFileTest, ReadingACopyRemovesWhatKilledWritesOfItLeft) {
     };
     ASSERT_EQ(temporaries(), 4);
 
+    // The backup is read only when the main copy fails; its leftovers go all the same.
     ArchiveManager next;
     EXPECT_EQ(next.Read(false), R"({"n":1})");
-    EXPECT_EQ(temporaries(), 1);
-    EXPECT_EQ(next.Read(true), R"({"n":1})");
     EXPECT_EQ(temporaries(), 0);
 }
 
