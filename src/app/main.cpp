@@ -21,9 +21,9 @@
 #include "engine/ui/WindowManager.h"
 #include "app/GameStartup.h"
 #include "app/GameScript.h"
+#include "foundation/scene/ShowFPS.h"
+#include "foundation/scene/TweenCanvasGroupAlpha.h"
 #include "foundation/util/Random.h"
-#include "foundation/util/ShowFPS.h"
-#include "foundation/util/TweenCanvasGroupAlpha.h"
 #include "table/GameManager.h"
 
 #ifndef KL_VERSION

@@ -12,7 +12,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "json/JObject.h"
-#include "foundation/util/ShowFPS.h"
+#include "foundation/scene/ShowFPS.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "client/TextFormat.h"
 #include "engine/core/Node.h"
 #include "json/JObject.h"
-#include "foundation/util/ShowFPS.h"
+#include "foundation/scene/ShowFPS.h"
 #include "platform/AnalyticsEvent.h"
 #include "platform/ZUVManager.h"
 

@@ -14,8 +14,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "foundation/scene/ShowFPS.h"
 #include "foundation/util/DateTimeExt.h"
-#include "foundation/util/ShowFPS.h"
 #include "foundation/util/WallClock.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/core/Node.h"
 #include "json/JArray.h"
 #include "json/JObject.h"
-#include "foundation/util/ShowFPS.h"
+#include "foundation/scene/ShowFPS.h"
 #include "foundation/util/WallClock.h"
 #include "platform/AnalyticsEvent.h"
 #include "platform/AnalyticsManager.h"

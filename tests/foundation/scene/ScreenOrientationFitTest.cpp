@@ -3,8 +3,8 @@
 #include "engine/core/Signal.h"
 #include "engine/core/TestClock.h"
 #include "engine/core/World.h"
-#include "foundation/util/ScreenOrientationFit.h"
-#include "foundation/util/ScreenOrientationFitUpdate.h"
+#include "foundation/scene/ScreenOrientationFit.h"
+#include "foundation/scene/ScreenOrientationFitUpdate.h"
 
 using namespace Engine;
 

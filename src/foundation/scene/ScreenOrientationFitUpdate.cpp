@@ -1,4 +1,4 @@
-#include "foundation/util/ScreenOrientationFitUpdate.h"
+#include "foundation/scene/ScreenOrientationFitUpdate.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"

@@ -1,4 +1,4 @@
-#include "foundation/util/Pool.h"
+#include "foundation/scene/Pool.h"
 
 #include <algorithm>
 #include <stdexcept>

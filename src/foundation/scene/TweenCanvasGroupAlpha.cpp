@@ -1,4 +1,4 @@
-#include "foundation/util/TweenCanvasGroupAlpha.h"
+#include "foundation/scene/TweenCanvasGroupAlpha.h"
 
 #include <algorithm>
 

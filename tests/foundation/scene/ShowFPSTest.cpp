@@ -2,7 +2,7 @@
 
 #include "engine/core/TestClock.h"
 #include "engine/core/World.h"
-#include "foundation/util/ShowFPS.h"
+#include "foundation/scene/ShowFPS.h"
 
 using namespace Engine;
 

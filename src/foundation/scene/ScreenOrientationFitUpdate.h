@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ScreenInfo.h"
 #include "engine/core/Vector.h"
-#include "foundation/util/ScreenOrientationFit.h"
+#include "foundation/scene/ScreenOrientationFit.h"
 
 // The polling form of ScreenOrientationFit: each frame it compares the screen orientation with
 // the last one seen and, on a change, applies portrait or landscape layout (no anchors, no

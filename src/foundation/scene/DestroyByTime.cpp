@@ -1,4 +1,4 @@
-#include "foundation/util/DestroyByTime.h"
+#include "foundation/scene/DestroyByTime.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"

@@ -1,4 +1,4 @@
-#include "foundation/util/ShowFPS.h"
+#include "foundation/scene/ShowFPS.h"
 
 #include <charconv>
 #include <cmath>

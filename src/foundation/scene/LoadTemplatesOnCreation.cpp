@@ -1,4 +1,4 @@
-#include "foundation/util/LoadTemplatesOnCreation.h"
+#include "foundation/scene/LoadTemplatesOnCreation.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"

@@ -1,4 +1,4 @@
-#include "foundation/util/ScreenOrientationFit.h"
+#include "foundation/scene/ScreenOrientationFit.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"

@@ -6,7 +6,7 @@
 #include "engine/core/TestClock.h"
 #include "engine/core/Tweens.h"
 #include "engine/core/World.h"
-#include "foundation/util/Pool.h"
+#include "foundation/scene/Pool.h"
 
 using namespace Engine;
 

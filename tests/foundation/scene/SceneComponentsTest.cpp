@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/TestClock.h"
 #include "engine/core/World.h"
-#include "foundation/util/DestroyByTime.h"
-#include "foundation/util/DontDestroyThis.h"
-#include "foundation/util/LoadTemplatesOnCreation.h"
+#include "foundation/scene/DestroyByTime.h"
+#include "foundation/scene/DontDestroyThis.h"
+#include "foundation/scene/LoadTemplatesOnCreation.h"
 
 using namespace Engine;
 

@@ -1,4 +1,4 @@
-#include "foundation/util/BackgroundScaler.h"
+#include "foundation/scene/BackgroundScaler.h"
 
 #include <algorithm>
 #include <cmath>

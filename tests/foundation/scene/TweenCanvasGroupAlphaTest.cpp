@@ -4,7 +4,7 @@
 
 #include "engine/core/TestClock.h"
 #include "engine/core/World.h"
-#include "foundation/util/TweenCanvasGroupAlpha.h"
+#include "foundation/scene/TweenCanvasGroupAlpha.h"
 
 using namespace Engine;
 

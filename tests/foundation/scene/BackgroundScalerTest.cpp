@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TestClock.h"
 #include "engine/core/World.h"
-#include "foundation/util/BackgroundScaler.h"
+#include "foundation/scene/BackgroundScaler.h"
 
 using namespace Engine;
 

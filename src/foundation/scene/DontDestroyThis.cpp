@@ -1,4 +1,4 @@
-#include "foundation/util/DontDestroyThis.h"
+#include "foundation/scene/DontDestroyThis.h"
 
 #include "engine/core/World.h"
 
