@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+#include "engine/core/TestClock.h"
+#include "engine/core/World.h"
 #include "foundation/util/Singleton.h"
 
 namespace {
@@ -13,6 +17,8 @@ public:
 };
 
 class Other : public Singleton<Other> {};
+
+class SceneManager : public Engine::Behaviour, public Singleton<SceneManager> {};
 
 TEST(Singleton, NewestInstanceWinsAndOnlyTheCurrentOneClearsIt) {
     EXPECT_EQ(Manager::Inst(), nullptr);
@@ -33,6 +39,39 @@ TEST(Singleton, EachTypeHasItsOwnInstance) {
     Other other;
     EXPECT_EQ(Other::Inst(), &other);
     EXPECT_EQ(Manager::Inst(), &manager);
+}
+
+// A destroyed manager stays in memory until the frame ends; Inst() must not hand it out
+// in the meantime, whichever way the destruction was asked for.
+TEST(Singleton, ABehaviourLeavesInstAsSoonAsItsDestructionIsAsked) {
+    Engine::World world;
+    Engine::TestClock clock(world);
+    for (bool wholeNode : {false, true}) {
+        Engine::Node& node = world.CreateNode("Manager");
+        auto* manager = node.Add<SceneManager>();
+        clock.Step();
+        ASSERT_EQ(SceneManager::Inst(), manager);
+        if (wholeNode)
+            node.Destroy();
+        else
+            manager->Destroy();
+        EXPECT_EQ(SceneManager::Inst(), nullptr) << (wholeNode ? "node destroyed" : "behaviour destroyed");
+        clock.Step();
+        EXPECT_EQ(SceneManager::Inst(), nullptr);
+    }
+}
+
+TEST(Singleton, DestroyingAnOlderBehaviourKeepsTheNewestOne) {
+    Engine::World world;
+    Engine::TestClock clock(world);
+    auto* older = world.CreateNode("Older").Add<SceneManager>();
+    auto* newer = world.CreateNode("Newer").Add<SceneManager>();
+    older->Destroy();
+    EXPECT_EQ(SceneManager::Inst(), newer);
+    clock.Step();
+    EXPECT_EQ(SceneManager::Inst(), newer);
+    newer->GetNode().Destroy();
+    EXPECT_EQ(SceneManager::Inst(), nullptr);
 }
 
 }  // namespace
