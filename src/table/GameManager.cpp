@@ -5,12 +5,13 @@
 #include <limits>
 #include <string>
 
+#include "client/AudioPath.h"
 #include "client/Client.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Tweens.h"
-#include "engine/ui/Image.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "foundation/util/ListUtil.h"
 #include "progress/GameDataManager.h"
 #include "rules/DeckParse.h"
@@ -22,13 +23,13 @@
 #include "rules/ViewTurnCardCommand.h"
 #include "table/InputBlocker.h"
 #include "table/OrientationSetting.h"
+#include "table/view/CardDistance.h"
 #include "table/view/CardHeader.h"
 #include "table/view/CardItem.h"
 #include "table/view/CardItemsDeck.h"
 #include "table/view/CardMoveAnim.h"
 #include "table/view/CardMoveSmooth.h"
 #include "table/view/CardShakerAnim.h"
-#include "table/view/CardDistance.h"
 #include "table/view/CardViewFactory.h"
 #include "table/view/TableSound.h"
 
@@ -364,7 +365,7 @@ void GameManager::DealCard(CardItem& card, CardItem& target, bool open) {
 Engine::Routine GameManager::DealRoutine(double wait, std::function<void()> onFinish) {
     SetSpeed(MoveSpeedType::Deal);
     autoCompleting_ = false;
-    TableSound::Play(TableSound::GameStartNew);
+    TableSound::Play(AudioPath::GameStartNew);
     co_await Engine::WaitSeconds(wait);
     const auto& pattern = DealPattern();
     for (size_t i = 0; i < 7; ++i) {
@@ -679,7 +680,7 @@ void GameManager::OnCardClick(CardItem& card) {
         return;
     }
     if (autoCompleting_) return;
-    TableSound::Play(TableSound::CardMiss);
+    TableSound::Play(AudioPath::CardMiss);
     ShakeCardCommand(*this, card.Id()).Execute();
 }
 
@@ -722,7 +723,7 @@ void GameManager::OnCardDragEnd(CardItem&) {
         }
     }
     if (!moved) {
-        TableSound::Play(TableSound::CardMiss);
+        TableSound::Play(AudioPath::CardMiss);
         SetSpeed(MoveSpeedType::Move);
         // Back onto whatever it lies on now, should the table have changed under the drag.
         if (CardItem* home = card->parentCard())
@@ -827,7 +828,7 @@ Engine::Routine GameManager::AutoCollectRoutine() {
             const CardItem* root = card->FirstCard();
             if (!root || !root->isTableu() || !CanGoToFoundation(*card)) continue;
             RecordMove(*card, card->TargetID);
-            TableSound::Play(TableSound::CardTouch);
+            TableSound::Play(AudioPath::CardTouch);
         }
         std::vector<CardItem*> next = TableauTopsToFoundation();
         autoCollectMore_ = !next.empty();
@@ -889,7 +890,7 @@ Engine::Routine GameManager::AutoCompleteRoutine() {
             CardItem* card = handle.Get();
             if (!card || !CanGoToFoundation(*card)) continue;
             FetchToFoundation(*card, card->TargetID);
-            TableSound::Play(TableSound::CardTouch);
+            TableSound::Play(AudioPath::CardTouch);
         }
         std::vector<CardItem*> next = AutoCompleteCandidates();
         autoCompleting_ = !next.empty();
@@ -1008,13 +1009,13 @@ bool GameManager::DropCard(int cardId, int targetId) {
         TryAutoCollect(targetId);
         return true;
     }
-    TableSound::Play(TableSound::CardMiss);
+    TableSound::Play(AudioPath::CardMiss);
     return false;
 }
 
 void GameManager::OnDeckClick() {
     if (!loadSuccess_ || !game_ || !commandFactory_) return;
-    TableSound::Play(TableSound::CardTouch);
+    TableSound::Play(AudioPath::CardTouch);
     if (game_->IsStockEmpty()) return;
     NoteActivity();
     SetSpeed(MoveSpeedType::Deck);
@@ -1030,14 +1031,14 @@ void GameManager::OnDeckClick() {
 
 void GameManager::OnDeckTurn() {
     if (!loadSuccess_ || !game_ || !commandFactory_) return;
-    TableSound::Play(TableSound::CardTouch);
+    TableSound::Play(AudioPath::CardTouch);
     if (!game_->IsStockEmpty()) return;
     NoteActivity();
     // With nothing in the waste there is nothing to turn back, and nothing to count.
     const CardItem* waste = scene_.ContainerStack.Get();
     if (!waste || !waste->HasChildCard()) return;
     if (!RecycleAllowed()) {
-        TableSound::Play(TableSound::CardMiss);
+        TableSound::Play(AudioPath::CardMiss);
         return;
     }
     GameDataManager* data = Data();
@@ -1059,7 +1060,7 @@ void GameManager::HintGame() {
     std::vector<MoveStep> steps = GetHints();
     if (steps.empty() || (steps.size() == 1 && steps.front().CardId == CardLink::StockId)) {
         HintPropOffer.Emit();
-        TableSound::Play(TableSound::CardMiss);
+        TableSound::Play(AudioPath::CardMiss);
         return;
     }
     NoteActivity();
@@ -1106,7 +1107,7 @@ void GameManager::HintDemonstration(CardItem& card, CardItem& target) {
 void GameManager::UndoGame() {
     // A won game is over: an undo would save an empty board over the finished deal.
     if (!loadSuccess_ || IsWon()) return;
-    TableSound::Play(TableSound::ToggleOff);
+    TableSound::Play(AudioPath::ToggleOff);
     if (history_.CanUndo()) {
         SetSpeed(MoveSpeedType::Undo);
         history_.Undo();
@@ -1211,10 +1212,10 @@ void GameManager::ReverseDeck(bool open) {
     if (!loadSuccess_ || !game_) return;
     GameDataManager* data = Data();
     if (open) {
-        TableSound::Play(TableSound::ToggleOn);
+        TableSound::Play(AudioPath::ToggleOn);
         if (data) data->OnStockTurned(true);
     } else {
-        TableSound::Play(TableSound::ToggleOff);
+        TableSound::Play(AudioPath::ToggleOff);
         if (data) data->OnStockTurned(false);
     }
     if (CardItemsDeck* deck = scene_.DeckContainer.Get()) deck->SetDeckImage(RecycleAllowed());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/AudioPath.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
@@ -158,7 +159,7 @@ void CardItem::ShowSalute(bool playSound) {
     CardSalute* burst = salute.Get();
     CardImage* look = cardImage_.Get();
     if (burst && look) burst->Play(look->SuitSprite());
-    if (playSound) TableSound::Play(TableSound::CardFound);
+    if (playSound) TableSound::Play(AudioPath::CardFound);
 }
 
 void CardItem::OnDestroy() {

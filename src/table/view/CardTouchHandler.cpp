@@ -1,5 +1,6 @@
 #include "table/view/CardTouchHandler.h"
 
+#include "client/AudioPath.h"
 #include "rules/CardLink.h"
 #include "table/view/CardItem.h"
 #include "table/view/ICardTable.h"
@@ -30,7 +31,7 @@ void CardTouchHandler::OnPointerDown(const Engine::PointerEvent&) {
     }
     table_->OnCardPress(*card);
     tapPending = true;
-    TableSound::Play(TableSound::CardTouch);
+    TableSound::Play(AudioPath::CardTouch);
 }
 
 void CardTouchHandler::OnBeginDrag(const Engine::PointerEvent&) {

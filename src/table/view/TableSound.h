@@ -4,18 +4,11 @@
 #include <string>
 #include <string_view>
 
-// The table's sounds. The audio module of the interface layer installs its player (with the
-// player's volumes); until one is installed a clip is loaded from the world's assets and
-// played once on the current audio output, so the table sounds the same in every build.
+// The table's sounds, named by AudioPath. The audio module of the interface layer installs its
+// player (with the player's volumes); until one is installed a clip is loaded from the world's
+// assets and played once on the current audio output, so the table sounds the same in every build.
 class TableSound {
 public:
-    static constexpr std::string_view CardTouch = "Audio/Card_Touch";
-    static constexpr std::string_view CardMiss = "Audio/Card_Miss";
-    static constexpr std::string_view CardFound = "Audio/Card_Found";
-    static constexpr std::string_view ToggleOn = "Audio/Toggle_On";
-    static constexpr std::string_view ToggleOff = "Audio/Toggle_Off";
-    static constexpr std::string_view GameStartNew = "Audio/Game_Start_New";
-
     using Player = std::function<void(std::string_view clip)>;
 
     static void Play(std::string_view clip);

@@ -1,5 +1,6 @@
 #include "ui/audio/AudioButton.h"
 
+#include "client/AudioPath.h"
 #include "client/Client.h"
 #include "client/ConfigManager.h"
 #include "engine/core/Node.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "platform/ZUVManager.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/audio/AudioPath.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "client/AudioPath.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/WindowManager.h"
 #include "ui/audio/AudioButton.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/audio/AudioPath.h"
 #include "ui/windows/Component_AlphaBG.h"
 #include "ui/windows/Component_Block.h"
 #include "ui/windows/Msg_Component_AwardItem.h"

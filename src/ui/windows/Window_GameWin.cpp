@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/AudioPath.h"
 #include "client/EventManager.h"
 #include "client/GameUtil.h"
 #include "engine/core/Handle.h"
@@ -10,7 +11,6 @@
 #include "progress/GameDataManager.h"
 #include "progress/GameStatistics.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/audio/AudioPath.h"
 #include "ui/windows/Component_AlphaBG.h"
 #include "ui/windows/GameFlowHooks.h"
 #include "ui/windows/UIHelper.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/AudioPath.h"
 #include "engine/core/Node.h"
 #include "engine/core/StoredSettings.h"
 #include "engine/core/TestClock.h"
@@ -18,7 +19,6 @@
 #include "json/JObject.h"
 #include "ui/audio/AudioButton.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/audio/AudioPath.h"
 
 namespace fs = std::filesystem;
 using namespace Engine;

@@ -3,7 +3,8 @@
 #include <string_view>
 
 // The resource paths of the game's sound clips. Every one of them plays on the effects player;
-// callers name a clip only through these.
+// callers name a clip only through these. They sit here, below both the table and the interface
+// layer, so that the one list serves the table's sounds and the windows' alike.
 class AudioPath {
 public:
     static constexpr std::string_view ButtonTap = "Audio/Button_Tap";
