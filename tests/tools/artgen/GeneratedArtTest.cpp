@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -148,6 +149,23 @@ class Texture {
  private:
   SDL_Surface* surface_ = nullptr;
 };
+
+// A front theme's face set with its atlas index and texture.
+struct FaceArt {
+  JsonValue face;
+  JsonValue atlas;
+  std::unique_ptr<Texture> texture;
+};
+
+FaceArt LoadFaceArt(const std::string& facePath) {
+  FaceArt art;
+  art.face = ReadJson(kAssets / (facePath + ".json"));
+  const JsonValue* atlasName = art.face.Get("Atlas");
+  const std::string name = atlasName != nullptr ? atlasName->text : "";
+  art.atlas = ReadJson(kAssets / "Atlas" / (name + ".json"));
+  art.texture = std::make_unique<Texture>(kAssets / "Atlas" / (name + ".png"));
+  return art;
+}
 
 // The sound clips every caller of the game plays by path.
 const std::vector<std::string> kGameClips = {
@@ -307,10 +325,8 @@ TEST_F(GeneratedArt, SuitsZeroAndOneAreRedAndTwoAndThreeDark) {
   ASSERT_EQ(SDL_Init(0), 0);
   for (const std::string& facePath : faces_) {
     SCOPED_TRACE(facePath);
-    const JsonValue face = ReadJson(kAssets / (facePath + ".json"));
-    const std::string atlasName = face.Get("Atlas")->text;
-    const JsonValue atlas = Atlas(atlasName);
-    const Texture texture(kAssets / "Atlas" / (atlasName + ".png"));
+    const auto [face, atlas, image] = LoadFaceArt(facePath);
+    const Texture& texture = *image;
     ASSERT_TRUE(texture.Loaded());
     const std::vector<std::string> suits = Strings(face.Get("Suits"));
     ASSERT_EQ(suits.size(), 4u);
@@ -339,10 +355,8 @@ TEST_F(GeneratedArt, RankSignsKeepTheTailsOfJAndQInsideTheirBox) {
   ASSERT_EQ(SDL_Init(0), 0);
   for (const std::string& facePath : faces_) {
     SCOPED_TRACE(facePath);
-    const JsonValue face = ReadJson(kAssets / (facePath + ".json"));
-    const std::string atlasName = face.Get("Atlas")->text;
-    const JsonValue atlas = Atlas(atlasName);
-    const Texture texture(kAssets / "Atlas" / (atlasName + ".png"));
+    const auto [face, atlas, image] = LoadFaceArt(facePath);
+    const Texture& texture = *image;
     ASSERT_TRUE(texture.Loaded());
     const std::vector<std::string> nums = Strings(face.Get("Nums"));
     ASSERT_EQ(nums.size(), 13u);
