@@ -13,7 +13,6 @@
 #include "engine/ui/WindowManager.h"
 #include "foundation/util/WallClock.h"
 #include "platform/standin/StandinSdk.h"
-#include "table/InputBlocker.h"
 #include "ui/windows/WindowEnum.h"
 #include "ui/windows/WindowInfo.h"
 
@@ -52,8 +51,6 @@ public:
             screen.SetOrientation(Engine::ScreenOrientation::Portrait);
             screen.SetCanvasSize(Engine::ScreenInfo::CanvasForScreen(1080, 1920, true));
         }
-        // A block left by the run before belongs to a world that is gone.
-        InputBlocker::Hide();
         GameStartup::Options startup;
         startup.dataFolder = options_.dataFolder;
         if (withDeal) startup.deal = options_.deal;

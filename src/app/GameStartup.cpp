@@ -75,14 +75,7 @@ void GameStartup::ConnectTable(Engine::World& world) {
     GameManager& table = TableScene::Build(world);
     tableNode_ = table.GetNode().GetHandle();
 
-    // One owner for every block the table and the game flow raise, apart from the windows' own.
-    static const int tableBlockOwner = 0;
-    InputBlocker::Install([](bool shown, float limit) {
-        if (shown)
-            Component_Block::Show(limit, {}, &tableBlockOwner);
-        else
-            Component_Block::Hide(&tableBlockOwner);
-    });
+    InstallTableBlocker();
     TableSound::SetPlayer([](std::string_view clip) { AudioManager::PlaySfx(clip); });
     TablePause::SetSink([](bool paused) {
         if (GameManager::Inst) GameManager::Inst->PauseGame(paused);
@@ -137,6 +130,19 @@ void GameStartup::ConnectTable(Engine::World& world) {
         });
         data->ContinueGame();
     };
+}
+
+void GameStartup::InstallTableBlocker() {
+    // One owner for every block the table and the game flow raise, apart from the windows' own.
+    static const int tableBlockOwner = 0;
+    InputBlocker::Install(
+        [](bool shown, float limit) {
+            if (shown)
+                Component_Block::Show(limit, {}, &tableBlockOwner);
+            else
+                Component_Block::Hide(&tableBlockOwner);
+        },
+        [] { return Component_Block::HasClaim(&tableBlockOwner); });
 }
 
 // A deal from outside replaces the saved game once, on the first entry to the table.

@@ -52,6 +52,8 @@ public:
     bool Ready() const { return ready_; }
     // The save a quit makes, now.
     void Quit();
+    // The table's blocks as claims on the running interface's input block, one owner for all.
+    static void InstallTableBlocker();
 
 private:
     GameStartup() = default;

@@ -6,6 +6,7 @@ namespace {
 
 struct BlockerState {
     InputBlocker::Implementation installed;
+    InputBlocker::Query isShown;
     bool shown = false;
     Engine::TimerHandle limit;
     Engine::World* world = nullptr;
@@ -28,7 +29,6 @@ void InputBlocker::BuiltIn(bool shown, float limit) {
     if (!shown) return;
     s.limit = world->Timers().After(limit, [] {
         BlockerState& st = State();
-        st.shown = false;
         if (Engine::World* w = Engine::World::Current(); w && w == st.world) w->Pointer().SetEnabled(true);
     }, Engine::ClockKind::Unscaled);
 }
@@ -53,6 +53,18 @@ void InputBlocker::Hide() {
     }
 }
 
-bool InputBlocker::IsShown() { return State().shown; }
+// The built-in block is up while its limit waits: the limit fires when it lifts by itself, and
+// ends unfired with the world it was raised in.
+bool InputBlocker::IsShown() {
+    const BlockerState& s = State();
+    if (!s.installed) return s.shown && s.limit.IsPending();
+    return s.isShown ? s.isShown() : s.shown;
+}
 
-void InputBlocker::Install(Implementation implementation) { State().installed = std::move(implementation); }
+// A block raised through the blocker before belongs to it (and to its world), not to this one.
+void InputBlocker::Install(Implementation implementation, Query isShown) {
+    BlockerState& s = State();
+    s.installed = std::move(implementation);
+    s.isShown = std::move(isShown);
+    s.shown = false;
+}

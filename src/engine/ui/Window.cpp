@@ -17,17 +17,23 @@ void Window::CommitProps() {
 
 void Window::Open(const WindowMsgPtr&) {
     open_ = true;
+    closing_ = false;
     GetNode().SetActive(true);
 }
 
 void Window::Close() {
+    const bool wasOpen = open_;
     open_ = false;
-    if (manager_) manager_->Closed(*this);
+    closing_ = false;
     GetNode().SetActive(false);
+    if (manager_) manager_->NoteClosed(*this, wasOpen);
 }
 
 void Window::DestroyWindow() {
+    const bool wasOpen = open_;
     open_ = false;
+    closing_ = false;
+    if (manager_ && wasOpen) manager_->NoteClosed(*this, true);
     if (manager_) manager_->Forget(*this);
     manager_ = nullptr;
     GetNode().Destroy();

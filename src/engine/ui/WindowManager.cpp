@@ -44,6 +44,9 @@ WindowManager::WindowManager(World& world, WindowRegistry registry) : world_(wor
 }
 
 WindowManager::~WindowManager() {
+    // Cleared while this is still the current manager: what the state holds goes with it.
+    auto states = std::move(states_);
+    states.clear();
     std::erase(Live(), this);
     for (auto& [id, w] : windows_)
         if (Window* window = w.Get()) window->manager_ = nullptr;
@@ -93,24 +96,28 @@ bool WindowManager::Load(int id) {
     return Get(id) != nullptr;
 }
 
-Window* WindowManager::Show(int id, WindowMsgPtr msg, WindowLayer layer, bool resetMask, bool addHistory) {
+Window* WindowManager::Show(int id, WindowMsgPtr msg, const WindowShowOptions& options) {
     if (!Load(id)) return nullptr;
     Window* window = Get(id);
     Node& root = window->Root();
-    Node& target = Layer(layer);
+    Node& target = Layer(options.layer);
     if (root.Parent() != &target) root.SetParent(&target, false);
-    if (resetMask) root.SetAsLastSibling();
-    if (addHistory) {
+    if (options.resetMask) root.SetAsLastSibling();
+    if (options.addHistory) {
         std::erase(history_, id);
         history_.push_back(id);
     }
+    const bool wasOpen = window->IsOpen();
     Guard("Open of window " + window->ResourcePath(), [&] { window->Open(msg); });
-    return Get(id);
+    window = Get(id);
+    if (window && !wasOpen && window->IsOpen()) WindowOpened.Emit(*window);
+    return window;
 }
 
 void WindowManager::Close(int id) {
     Window* window = Get(id);
     if (!window || !window->IsOpen()) return;
+    window->closing_ = true;
     Guard("Close of window " + window->ResourcePath(), [&] { window->Close(); });
 }
 
@@ -160,7 +167,10 @@ void WindowManager::SetInputEnabled(bool enabled) { world_.Pointer().SetEnabled(
 
 bool WindowManager::InputEnabled() const { return world_.Pointer().Enabled(); }
 
-void WindowManager::Closed(Window& window) { std::erase(history_, window.Id()); }
+void WindowManager::NoteClosed(Window& window, bool wasOpen) {
+    std::erase(history_, window.Id());
+    if (wasOpen) WindowClosed.Emit(window);
+}
 
 void WindowManager::Forget(Window& window) {
     std::erase(history_, window.Id());

@@ -2,14 +2,18 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Window.h"
 #include "engine/ui/WindowLayer.h"
 #include "engine/ui/WindowMsg.h"
 #include "engine/ui/WindowRegistry.h"
+#include "engine/ui/WindowShowOptions.h"
 
 namespace Engine {
 
@@ -22,9 +26,14 @@ class World;
 //
 // Show loads the window when needed, moves it onto the layer, puts it in front of its layer
 // (resetMask), notes it in the history of open windows (addHistory) and calls its Open with the
-// message; showing an open window opens it again with the new message. Close calls the
-// window's Close. A window's faults (template missing, element paths wrong, a throwing
-// handler) are logged and never leave the manager.
+// message; showing an open window opens it again with the new message. Close marks the window
+// closing and calls its Close, which may slide it out before the base Close. A window's faults
+// (template missing, element paths wrong, a throwing handler) are logged and never leave the
+// manager.
+//
+// WindowOpened is raised once a window has opened (not when an open or closing window is shown
+// again); WindowClosed once its base Close has run, after any slide-out, or when it is
+// destroyed while open.
 class WindowManager {
 public:
     WindowManager(World& world, WindowRegistry registry);
@@ -50,8 +59,11 @@ public:
         return dynamic_cast<T*>(Get(id));
     }
 
-    Window* Show(int id, WindowMsgPtr msg = nullptr, WindowLayer layer = WindowLayer::Bottom, bool resetMask = true,
-                 bool addHistory = true);
+    Window* Show(int id, WindowMsgPtr msg = nullptr, const WindowShowOptions& options = {});
+    // Most openers choose only the layer.
+    Window* Show(int id, WindowMsgPtr msg, WindowLayer layer) {
+        return Show(id, std::move(msg), WindowShowOptions{.layer = layer});
+    }
     void Close(int id);
     void Close(const std::vector<int>& ids);
     bool IsOpen(int id) const;
@@ -70,9 +82,22 @@ public:
     // Open windows shown with addHistory, oldest first.
     const std::vector<int>& History() const { return history_; }
 
+    Signal<Window&> WindowOpened;
+    Signal<Window&> WindowClosed;
+
+    // State that belongs to this interface rather than to the process (the overlays' claims on
+    // the backdrop and the input block): made on first use and gone with the manager, so that a
+    // new interface starts clean.
+    template <class T>
+    T& InterfaceState() {
+        std::shared_ptr<void>& slot = states_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     friend class Window;
-    void Closed(Window& window);
+    void NoteClosed(Window& window, bool wasOpen);
     void Forget(Window& window);
 
     World& world_;
@@ -81,6 +106,7 @@ private:
     NodeHandle layers_[3];
     std::map<int, Handle<Window>> windows_;
     std::vector<int> history_;
+    std::map<std::type_index, std::shared_ptr<void>> states_;
 };
 
 }  // namespace Engine

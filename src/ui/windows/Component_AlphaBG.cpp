@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "ui/windows/Msg_Component_AlphaBG.h"
 #include "ui/windows/OverlaySlot.h"
+#include "ui/windows/OverlayState.h"
 #include "ui/windows/TablePause.h"
 
 namespace {
@@ -19,15 +20,12 @@ struct Claim {
     std::function<void()> onTap;
 };
 
-struct State {
+struct BackdropState {
     OverlaySlot<Component_AlphaBG> backdrop;
     std::vector<Claim> claims;  // the top claim last
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+BackdropState& S() { return OverlayState<BackdropState>(); }
 
 }  // namespace
 
@@ -36,14 +34,14 @@ Component_AlphaBG::Component_AlphaBG() : UIComponent(Path) { Load(); }
 Component_AlphaBG* Component_AlphaBG::Instance() { return S().backdrop.Live(); }
 
 void Component_AlphaBG::Show(Engine::Node& windowRoot, float alphaBG, std::function<void()> onTap) {
-    State& s = S();
+    BackdropState& s = S();
     std::erase_if(s.claims, [&](const Claim& c) { return c.window.Get() == &windowRoot; });
     s.claims.push_back({Engine::NodeHandle(windowRoot), alphaBG, std::move(onTap)});
     Apply(&windowRoot);
 }
 
 void Component_AlphaBG::Hide(Engine::Node& windowRoot) {
-    State& s = S();
+    BackdropState& s = S();
     std::erase_if(s.claims, [&](const Claim& c) { return c.window.Get() == &windowRoot; });
     Apply(nullptr);
 }
@@ -51,7 +49,7 @@ void Component_AlphaBG::Hide(Engine::Node& windowRoot) {
 // A claim of a window that has gone, or was closed without letting go (a window that hands
 // over to the next one), no longer counts.
 void Component_AlphaBG::Apply(const Engine::Node* keep) {
-    State& s = S();
+    BackdropState& s = S();
     std::erase_if(s.claims, [&](const Claim& c) {
         const Engine::Node* n = c.window.Get();
         return !n || (n != keep && !n->ActiveInHierarchy());

@@ -15,7 +15,8 @@ class Node;
 // nothing reaches the table, and keeps the table paused. There is one backdrop, but every
 // window that raised it keeps a claim (its alpha and tap action) on a stack: when a window
 // over another hides its claim, the backdrop goes back to the window beneath with that
-// window's own alpha and tap action. The table stays paused while any claim exists.
+// window's own alpha and tap action. The table stays paused while any claim exists. The
+// backdrop and its claims belong to the running window manager.
 class Component_AlphaBG : public Engine::UIComponent {
 public:
     Component_AlphaBG();

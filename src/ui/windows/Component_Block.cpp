@@ -8,31 +8,36 @@
 #include "engine/core/World.h"
 #include "engine/ui/WindowManager.h"
 #include "ui/windows/OverlaySlot.h"
+#include "ui/windows/OverlayState.h"
 #include "ui/windows/UIOverlay.h"
 
 namespace {
 
-struct State {
+void SetInput(bool on) {
+    if (Engine::WindowManager* m = UIOverlay::Manager()) m->SetInputEnabled(on);
+}
+
+struct BlockState {
     OverlaySlot<Component_Block> block;
     std::map<Component_Block::Key, Engine::TimerHandle> claims;
     std::function<void()> onTap;
+    // The interface that keeps this state; none for the process's own.
+    Engine::WindowManager* manager = UIOverlay::Manager();
+
+    // Gone with its interface while up: the world's input is no longer this block's to hold.
+    ~BlockState() {
+        if (manager && !claims.empty()) manager->SetInputEnabled(true);
+    }
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+BlockState& S() { return OverlayState<BlockState>(); }
 
 Component_Block& Ensure() {
-    State& s = S();
+    BlockState& s = S();
     return s.block.Ensure([&s] {
         for (auto& [key, timer] : s.claims) timer.Cancel();
         s.claims.clear();
     });
-}
-
-void SetInput(bool on) {
-    if (Engine::WindowManager* m = UIOverlay::Manager()) m->SetInputEnabled(on);
 }
 
 }  // namespace
@@ -60,7 +65,7 @@ void Component_Block::Show(double delayHide, std::function<void()> onTap, Key ow
 }
 
 void Component_Block::Hide(Key owner) {
-    State& s = S();
+    BlockState& s = S();
     auto it = s.claims.find(owner);
     if (it != s.claims.end()) {
         it->second.Cancel();

@@ -10,7 +10,8 @@
 // The input block, up while a sequence moves cards or windows on its own. Each caller holds
 // its own claim (named by any pointer it owns; null is the shared claim) with its own time
 // limit, and input stays off while any claim lives: one sequence ending never re-opens input
-// in the middle of another. A claim whose holder never lets go ends by its limit.
+// in the middle of another. A claim whose holder never lets go ends by its limit. The block and
+// its claims belong to the running window manager.
 class Component_Block : public Engine::UIComponent {
 public:
     using Key = const void*;

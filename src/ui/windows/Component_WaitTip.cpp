@@ -9,21 +9,19 @@
 #include "engine/core/World.h"
 #include "ui/windows/Msg_Component_WaitTip.h"
 #include "ui/windows/OverlaySlot.h"
+#include "ui/windows/OverlayState.h"
 #include "ui/windows/TablePause.h"
 #include "ui/windows/UIOverlay.h"
 
 namespace {
 
-struct State {
+struct WaitTipState {
     OverlaySlot<Component_WaitTip> tip;
     // Counts the shows, so that a delayed hide can tell whether a newer tip came since.
     uint64_t shows = 0;
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+WaitTipState& S() { return OverlayState<WaitTipState>(); }
 
 void Finish(uint64_t showAtHide, const std::function<void()>& onDone) {
     Component_WaitTip* tip = S().tip.Live();

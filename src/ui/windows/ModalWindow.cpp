@@ -1,5 +1,7 @@
 #include "ui/windows/ModalWindow.h"
 
+#include <utility>
+
 #include "engine/core/Guard.h"
 #include "engine/core/Node.h"
 #include "engine/ui/WindowManager.h"
@@ -32,6 +34,8 @@ std::function<void()> ModalWindow::BackdropTap() {
 
 void ModalWindow::Open(const Engine::WindowMsgPtr& msg) {
     const bool wasOpen = IsOpen();
+    // Opened again during its slide-out: that close is called off, and the backdrop stays.
+    hideBackdropOnClose_ = false;
     SendToHud(Window_Main_MsgEnum::HideUI);
     if (trmContent && (!wasOpen || SlidesInWhenOpenAgain())) UIHelper::SlideIn(*trmContent);
     Window::Open(msg);
@@ -46,10 +50,7 @@ void ModalWindow::BtnClose() {
 }
 
 void ModalWindow::CloseHidingBackdrop() {
-    Engine::NodeHandle root(Root());
-    OnNext = [root] {
-        if (Engine::Node* r = root.Get()) Component_AlphaBG::Hide(*r);
-    };
+    hideBackdropOnClose_ = true;
     if (Manager())
         Manager()->Close(Id());
     else
@@ -61,6 +62,7 @@ void ModalWindow::Close() {
         CloseNow();
         return;
     }
+    SetClosing(true);
     Engine::Handle<Engine::Window> self(this);
     UIHelper::SlideOut(*trmContent, [self] {
         if (auto* w = dynamic_cast<ModalWindow*>(self.Get())) w->CloseNow();
@@ -69,6 +71,7 @@ void ModalWindow::Close() {
 
 void ModalWindow::CloseNow() {
     Window::Close();
+    if (std::exchange(hideBackdropOnClose_, false)) Component_AlphaBG::Hide(Root());
     auto next = std::move(OnNext);
     OnNext = nullptr;
     if (next) Engine::Guard("after closing " + ResourcePath(), [&] { next(); });

@@ -13,9 +13,10 @@ struct WindowInfo;
 //          panel `trmContent` ("Content") slides in, the framework opens the window, and the
 //          dim backdrop goes behind the panel with the window's alpha and tap action; then
 //          OnOpen fills and commits the props;
-//   close  by the player (BtnClose, the backdrop tap): the display is released, OnNext is set
-//          to hide this window's backdrop, and Close slides the panel out and then closes the
-//          window and runs OnNext.
+//   close  by the player (BtnClose, the backdrop tap): the display is released, and Close
+//          slides the panel out (the window is closing meanwhile), then closes the window, lets
+//          go of its backdrop claim and runs OnNext, the opener's next step, which the
+//          player's close leaves as it was.
 // A window that hands over to another closes with OnNext set to open the next one, keeping
 // its backdrop claim; the next window's backdrop claim takes over.
 class ModalWindow : public Engine::Window {
@@ -43,8 +44,11 @@ protected:
     virtual std::function<void()> BackdropTap();
     // The framework's close followed by OnNext, once the panel is out.
     void CloseNow();
-    // The framework's close with only this window's backdrop hide to follow.
+    // The framework's close, letting go of this window's backdrop claim before OnNext runs.
     void CloseHidingBackdrop();
     // Only windows that hide the display talk to it.
     void SendToHud(Window_Main_MsgEnum kind);
+
+private:
+    bool hideBackdropOnClose_ = false;
 };

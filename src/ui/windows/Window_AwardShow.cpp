@@ -65,7 +65,6 @@ void Window_AwardShow::Open(const Engine::WindowMsgPtr& msg) {
 void Window_AwardShow::Present(const std::shared_ptr<Msg_Window_AwardShow>& msg) {
     Engine::Window::Open(msg);
     Msg = msg;
-    closing_ = false;
     AudioManager::PlaySfx(AudioPath::AwardShow);
     const WindowInfo* info = WindowInfo::Find(Id());
     Component_AlphaBG::Show(Root(), info && info->backdropAlpha ? *info->backdropAlpha : 0.75f, {});
@@ -117,8 +116,8 @@ void Window_AwardShow::PlayIn() {
 }
 
 void Window_AwardShow::BtnClose() {
-    if (!IsOpen() || closing_) return;
-    closing_ = true;
+    if (!IsOpen() || IsClosing()) return;
+    SetClosing(true);
     Component_Block::Show(BlockSeconds, {}, this);
     std::vector<Component_AwardItem*> cells = ActiveCells();
     std::reverse(cells.begin(), cells.end());
@@ -158,7 +157,6 @@ void Window_AwardShow::Finish() {
     closeTimer_.Cancel();
     // Closed early, a bounce still to come would lift the next award's block.
     StopMotions();
-    closing_ = false;
     Component_AlphaBG::Hide(Root());
     Engine::Window::Close();
     Component_Block::Hide(this);

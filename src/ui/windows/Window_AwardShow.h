@@ -58,7 +58,6 @@ public:
 
     // The tap on the panel.
     void BtnClose();
-    bool IsClosing() const { return closing_; }
     // Awards waiting for the one that shows.
     size_t QueuedCount() const { return queue_.size(); }
     // The cells of this award, in row order.
@@ -74,7 +73,6 @@ private:
 
     std::deque<std::shared_ptr<Msg_Window_AwardShow>> queue_;
     Engine::TimerHandle closeTimer_;
-    bool closing_ = false;
     // While the last award's OnDone runs: an award it shows waits its turn behind the queue.
     bool finishing_ = false;
 };

@@ -13,8 +13,8 @@
 void Window_CommonTip::Open(const Engine::WindowMsgPtr& msg) {
     // Shown again while the last answer's panel slides out: the new slide-in cuts that close
     // short, so the answer the player gave runs now rather than never.
-    std::function<void()> pending = closing_ ? ChosenAction() : nullptr;
-    closing_ = false;
+    std::function<void()> pending = IsClosing() ? ChosenAction() : nullptr;
+    SetClosing(false);
     if (pending) Engine::Guard("message box answer", [&] { pending(); });
     ModalWindow::Open(msg);
 }
@@ -40,8 +40,8 @@ void Window_CommonTip::BtnNo() { Answer(false, true); }
 void Window_CommonTip::BtnClose() { Answer(false, false); }
 
 void Window_CommonTip::Answer(bool yes, bool no) {
-    if (closing_ || !IsOpen()) return;
-    closing_ = true;
+    if (IsClosing() || !IsOpen()) return;
+    SetClosing(true);
     isYes = yes;
     isNo = no;
     Engine::Handle<Window_CommonTip> self(this);
@@ -57,7 +57,6 @@ void Window_CommonTip::Answer(bool yes, bool no) {
 void Window_CommonTip::Finish() {
     // Taken before the close: the action may open the box again with a new message.
     std::function<void()> action = ChosenAction();
-    closing_ = false;
     if (Manager())
         Manager()->Close(Id());
     else

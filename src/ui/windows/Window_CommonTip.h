@@ -12,7 +12,7 @@
 // alone) with a darker backdrop that ignores taps. Openers show it by id with a
 // Msg_Window_CommonTip on the layer they choose. Yes or no slides the panel out, closes the
 // box and then runs that answer's action; the close button runs neither. Each opening takes
-// one answer: presses during the slide-out change nothing.
+// one answer: presses during the slide-out change nothing (the box is closing from the answer on).
 class Window_CommonTip : public ModalWindow {
 public:
     static constexpr const char* Path = "Windows/Window_CommonTip";
@@ -35,8 +35,6 @@ public:
     void BtnYes();
     void BtnNo();
     void BtnClose() override;
-    // An answer was given and the panel is sliding out.
-    bool IsClosing() const { return closing_; }
 
 protected:
     void OnOpen(const Engine::WindowMsgPtr& msg) override;
@@ -45,6 +43,4 @@ private:
     void Answer(bool yes, bool no);
     void Finish();
     std::function<void()> ChosenAction() const;
-
-    bool closing_ = false;
 };

@@ -119,7 +119,7 @@ TEST_F(WindowManagerTest, HistoryAndFrontFollowTheShowFlags) {
     wm.Show(1006);
     EXPECT_EQ(bottom.Child(bottom.ChildCount() - 1), &wm.Get(1006)->Root()) << "reset mask brings it to the front";
     EXPECT_EQ(wm.History(), (std::vector<int>{1007, 1006}));
-    wm.Show(1007, nullptr, WindowLayer::Bottom, false, false);
+    wm.Show(1007, nullptr, {.resetMask = false, .addHistory = false});
     EXPECT_EQ(bottom.Child(bottom.ChildCount() - 1), &wm.Get(1006)->Root());
     EXPECT_EQ(wm.History(), (std::vector<int>{1007, 1006}));
     wm.Close(std::vector<int>{1006, 1007});
@@ -217,4 +217,84 @@ TEST_F(WindowManagerTest, ComponentsLoadWhenMadeAndSpawnedOnesLiveWithTheirNode)
     missing.Open(nullptr);  // does nothing, breaks nothing
     EXPECT_FALSE(missing.IsOpen());
     EXPECT_EQ(UIComponent::Spawn<Component_Tip>("Windows/Component_Gone"), nullptr);
+}
+
+namespace {
+
+// Closes half a second after it is asked to, as a window whose panel slides out.
+class Window_Sliding : public Window {
+public:
+    void Close() override {
+        Handle<Window_Sliding> self(this);
+        GetWorld().Timers().After(0.5, [self] {
+            if (self) self->Window::Close();
+        });
+    }
+};
+
+struct SignalJournal {
+    std::vector<std::string> seen;
+    Subscription opened, closed;
+    explicit SignalJournal(WindowManager& wm)
+        : opened(wm.WindowOpened.Connect([this](Window& w) { seen.push_back("opened " + std::to_string(w.Id())); })),
+          closed(wm.WindowClosed.Connect([this](Window& w) {
+              seen.push_back("closed " + std::to_string(w.Id()) + (w.IsOpen() ? " still open" : ""));
+          })) {}
+};
+
+}  // namespace
+
+TEST_F(WindowManagerTest, AWindowIsOpenAndClosingThroughItsSlideOutAndTheSignalsFollowTheFrameworkClose) {
+    registry.Register<Window_Sliding>(3001, "Windows/Window_Hello");
+    WindowManager& wm = Start();
+    SignalJournal journal(wm);
+    Window* w = wm.Show(3001);
+    wm.Show(3001);
+    EXPECT_EQ(journal.seen, (std::vector<std::string>{"opened 3001"})) << "shown again while open: no second opening";
+    EXPECT_FALSE(w->IsClosing());
+
+    wm.Close(3001);
+    EXPECT_TRUE(w->IsOpen());
+    EXPECT_TRUE(w->IsClosing());
+    EXPECT_EQ(journal.seen.size(), 1u) << "not closed before the slide-out ends";
+    clock.Advance(0.6);
+    EXPECT_FALSE(w->IsOpen());
+    EXPECT_FALSE(w->IsClosing());
+    EXPECT_EQ(journal.seen, (std::vector<std::string>{"opened 3001", "closed 3001"}));
+
+    // Shown again during its slide-out, the close is called off; no closed, no second opened.
+    wm.Show(3001);
+    wm.Close(3001);
+    wm.Show(3001);
+    EXPECT_FALSE(w->IsClosing());
+    EXPECT_EQ(journal.seen.size(), 3u);
+
+    // Destroyed while open, a window has closed.
+    w->DestroyWindow();
+    EXPECT_EQ(journal.seen.back(), "closed 3001");
+    clock.Advance(0.6);
+    EXPECT_EQ(journal.seen.size(), 4u);
+}
+
+TEST_F(WindowManagerTest, AWindowThatIsNeverOpenedRaisesNoClosed) {
+    WindowManager& wm = Start();
+    SignalJournal journal(wm);
+    ASSERT_TRUE(wm.Load(1006));
+    wm.Close(1006);
+    wm.Get(1006)->Close();  // the base close of a window that was not open
+    wm.Show(1007);
+    wm.Close(1007);
+    EXPECT_EQ(journal.seen, (std::vector<std::string>{"opened 1007", "closed 1007"}));
+}
+
+TEST_F(WindowManagerTest, InterfaceStateBelongsToItsManagerAndANewManagerStartsWithNone) {
+    struct Claims {
+        std::vector<int> held;
+    };
+    auto first = std::make_unique<WindowManager>(world, registry);
+    first->InterfaceState<Claims>().held = {1, 2};
+    EXPECT_EQ(&first->InterfaceState<Claims>(), &first->InterfaceState<Claims>());
+    first.reset();
+    WindowManager& second = Start();
+    EXPECT_TRUE(second.InterfaceState<Claims>().held.empty());
 }

@@ -208,3 +208,45 @@ TEST_F(ModalWindowTest, AWindowThatHandsOverLeavesNoStaleClaimBehind) {
     EXPECT_FALSE(Paused());
     EXPECT_EQ(TapTable(), 1);
 }
+
+TEST_F(ModalWindowTest, ThePlayersCloseKeepsTheOpenersNextStepAndTheWindowIsClosingThroughItsSlideOut) {
+    int next = 0;
+    std::vector<bool> openWhenClosedSignal;
+    Subscription closed = manager->WindowClosed.Connect([&](Window& w) { openWhenClosedSignal.push_back(w.IsOpen()); });
+    // By the close button, then by a tap on the backdrop.
+    for (const bool byBackdrop : {false, true}) {
+        auto* panel = static_cast<PanelWindow*>(Open(WindowEnum::Options));
+        panel->OnNext = [&] {
+            ++next;
+            EXPECT_EQ(Component_AlphaBG::ClaimCount(), 0u) << "the backdrop is let go before the next step";
+        };
+        if (byBackdrop)
+            EXPECT_EQ(TapTable(), 0);
+        else
+            Press(panel, "Content/BtnClose");
+        EXPECT_TRUE(panel->IsOpen());
+        EXPECT_TRUE(panel->IsClosing());
+        EXPECT_EQ(next, byBackdrop ? 1 : 0);
+        Seconds(0.3);
+        EXPECT_FALSE(panel->IsOpen());
+        EXPECT_FALSE(panel->IsClosing());
+        EXPECT_EQ(next, byBackdrop ? 2 : 1) << (byBackdrop ? "backdrop" : "close button");
+        EXPECT_EQ(Component_AlphaBG::Owner(), nullptr);
+        EXPECT_FALSE(Paused());
+    }
+    EXPECT_EQ(openWhenClosedSignal, (std::vector<bool>{false, false}));
+}
+
+TEST_F(ModalWindowTest, OpenedAgainDuringItsSlideOutTheWindowKeepsItsBackdrop) {
+    auto* panel = static_cast<PanelWindow*>(Open(WindowEnum::Options));
+    panel->BtnClose();
+    ASSERT_TRUE(panel->IsClosing());
+    Open(WindowEnum::Options);
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_FALSE(panel->IsClosing());
+    Seconds(0.5);
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_EQ(Component_AlphaBG::Owner(), &panel->Root());
+    EXPECT_TRUE(Paused());
+    EXPECT_EQ(TapTable(), 0);
+}
