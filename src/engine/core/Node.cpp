@@ -27,6 +27,11 @@ void Node::SetActive(bool active) {
     const bool was = activeInHierarchy_;
     RefreshActivity();
     if (was && !activeInHierarchy_) world_->Routines().StopWithin(*this);
+    // A hidden child leaves its group's row; a shown one joins it with whatever changed meanwhile.
+    if (active)
+        world_->MarkLayout(*this, World::LayoutSelf);
+    else if (parent_)
+        world_->MarkLayout(*parent_, World::LayoutChildren);
 }
 
 void Node::RefreshActivity() {
@@ -52,6 +57,7 @@ void Node::Destroy() {
     world_->Routines().StopWithin(*this);
     world_->Timers().CancelWithin(*this);
     world_->Tweening().KillWithin(*this);
+    if (parent_) world_->MarkLayout(*parent_, World::LayoutChildren);
 
     auto& siblings = SiblingList();
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
@@ -132,9 +138,11 @@ void Node::SetParent(Node* parent, bool keepWorldPlacement) {
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     from.erase(it);
+    if (parent_) world_->MarkLayout(*parent_, World::LayoutChildren);
     parent_ = parent;
     SiblingList().push_back(std::move(self));
     MarkDirty();
+    world_->MarkLayout(*this, World::LayoutSelf);
 
     if (keepWorldPlacement) {
         const Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
@@ -167,6 +175,7 @@ void Node::SetSiblingIndex(int index) {
     std::unique_ptr<Node> self = std::move(list[static_cast<size_t>(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + index, std::move(self));
+    if (parent_) world_->MarkLayout(*parent_, World::LayoutChildren);
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -245,25 +254,23 @@ Vec2 Node::AnchorReference() const {
     return ParentRectMin() + (anchorMin_ + (anchorMax_ - anchorMin_).Scaled(pivot_)).Scaled(size);
 }
 
-void Node::SetAnchorMin(Vec2 v) {
-    anchorMin_ = v;
-    MarkDirty();
-}
+void Node::SetAnchorMin(Vec2 v) { SetAnchors(v, anchorMax_); }
 
-void Node::SetAnchorMax(Vec2 v) {
-    anchorMax_ = v;
-    MarkDirty();
-}
+void Node::SetAnchorMax(Vec2 v) { SetAnchors(anchorMin_, v); }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
     anchorMin_ = min;
     anchorMax_ = max;
     MarkDirty();
+    world_->MarkLayout(*this, World::LayoutSelf);
 }
 
 void Node::SetPivot(Vec2 v) {
+    if (v == pivot_) return;
     pivot_ = v;
     MarkDirty();
+    world_->MarkLayout(*this, World::LayoutSelf);
 }
 
 void Node::SetAnchoredPosition(Vec2 v) {
@@ -276,6 +283,7 @@ void Node::SetSizeDelta(Vec2 v) {
     if (v == sizeDelta_) return;
     sizeDelta_ = v;
     MarkDirty();
+    world_->MarkLayout(*this, World::LayoutSelf);
 }
 
 Vec2 Node::RectSize() const {

@@ -206,6 +206,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
     bool dontDestroyOnLoad_ = false;
+    uint8_t layoutMark_ = 0;  // what of this node's layout is waiting for the world's pass
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

@@ -45,6 +45,7 @@ Node& World::CreateNode(std::string name, Node* parent) {
     else
         roots_.push_back(std::move(node));
     n.RefreshActivity();
+    if (parent) MarkLayout(*parent, LayoutChildren);
     return n;
 }
 
@@ -129,7 +130,34 @@ void World::QueueStart(Behaviour* b) {
 }
 
 void World::CanvasChanged() {
-    for (auto& r : roots_) r->MarkDirty();
+    for (auto& r : roots_) {
+        r->MarkDirty();
+        MarkLayout(*r, LayoutSelf);
+    }
+}
+
+void World::MarkLayout(Node& node, uint8_t kind) {
+    if (!layoutPass_ || layoutQuiet_ > 0 || shuttingDown_ || node.destroyed_) return;
+    if ((node.layoutMark_ & kind) == kind) return;
+    if (node.layoutMark_ == 0) layoutMarks_.emplace_back(node);
+    node.layoutMark_ |= kind;
+}
+
+void World::RunLayout() {
+    if (layoutMarks_.empty() || !layoutPass_ || layoutQuiet_ > 0) return;
+    layoutBatch_.clear();
+    for (const NodeHandle& h : layoutMarks_) {
+        Node* n = h.Get();
+        if (!n) continue;
+        const uint8_t kind = n->layoutMark_;
+        n->layoutMark_ = 0;
+        if (n->activeInHierarchy_) layoutBatch_.push_back({n, (kind & LayoutSelf) != 0, (kind & LayoutChildren) != 0});
+    }
+    layoutMarks_.clear();
+    if (layoutBatch_.empty()) return;
+    LayoutQuiet quiet(*this);
+    GuardAt("Layout", nullptr, [&] { layoutPass_(*this, layoutBatch_); });
+    layoutBatch_.clear();
 }
 
 void World::RunStarts() {
@@ -170,6 +198,7 @@ void World::Tick(double unscaledSeconds) {
     }
     inFrame_ = true;
     clock_.BeginFrame(unscaledSeconds);
+    RunLayout();
     pointer_.DeliverPending();
     // Behaviours enabled since the last frame start before the first fixed step sees them.
     RunStarts();
@@ -179,6 +208,7 @@ void World::Tick(double unscaledSeconds) {
     routines_.Step();
     scheduler_.Step();
     tweens_.Step();
+    RunLayout();
     FlushDestroyed();
     inFrame_ = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,9 +36,12 @@ class Template;
 //   5. routines whose wait is over, in the order they were started;
 //   6. timers that are due, by due time;
 //   7. tweens, in the order they were made;
-//   8. destroyed nodes and behaviours are freed.
+//   8. layout, where something marked it dirty (see SetLayoutPass);
+//   9. destroyed nodes and behaviours are freed.
 // Then the back-end draws the tree (Draw). Anything made during a step waits for the next frame
-// before its first step: a timer or tween made in frame N first runs in frame N + 1.
+// before its first step: a timer or tween made in frame N first runs in frame N + 1. Layout
+// marked between frames (by a test or a script) runs before the next frame's input too, so a
+// tap always meets the rectangles it would be drawn with.
 class World {
 public:
     World();
@@ -72,6 +76,34 @@ public:
     // Frees what was destroyed since the last frame; Tick does this itself.
     void FlushDestroyed();
 
+    // What a layout pass is handed: a marked node, and whether the node itself changed (its
+    // size, content, activity or layout settings) or only the set or order of its children.
+    struct LayoutMark {
+        Node* node;
+        bool self;
+        bool children;
+    };
+    using LayoutPass = std::function<void(World&, const std::vector<LayoutMark>&)>;
+    // Layout groups live in the interface layer, which installs its pass here the first time
+    // one is enabled; without a pass, marks are dropped at no cost.
+    void SetLayoutPass(LayoutPass pass) { layoutPass_ = std::move(pass); }
+    bool HasLayoutPass() const { return static_cast<bool>(layoutPass_); }
+    // Something layout measures or places changed on this node.
+    void MarkLayoutDirty(Node& node) { MarkLayout(node, LayoutSelf); }
+    // Runs the pass over the live active nodes marked since it last ran; Tick does this itself.
+    void RunLayout();
+    // Layout's own placing is not news: marks are dropped while one of these lives.
+    class LayoutQuiet {
+    public:
+        explicit LayoutQuiet(World& world) : world_(world) { ++world_.layoutQuiet_; }
+        ~LayoutQuiet() { --world_.layoutQuiet_; }
+        LayoutQuiet(const LayoutQuiet&) = delete;
+        LayoutQuiet& operator=(const LayoutQuiet&) = delete;
+
+    private:
+        World& world_;
+    };
+
     // Calls every drawable of every active node in draw order: a node before its children,
     // children in order, then each drawable's AfterChildren.
     void Draw(Renderer& renderer);
@@ -85,6 +117,11 @@ public:
 
     FrameClock& Clock() { return clock_; }
     const FrameClock& Clock() const { return clock_; }
+    // Routines, timers and tweens keep one lifetime rule: each ends, without running further,
+    // when its owner is destroyed, and pauses while its owner is inactive (the owner's node or
+    // one above it hidden), carrying on where it stood once shown again; hidden time counts
+    // toward no wait, delay or tween. Work that must go on while something is hidden belongs to
+    // an owner that stays active (the window manager's root, say) or, for a timer, to none.
     Scheduler& Timers() { return scheduler_; }
     RoutineRunner& Routines() { return routines_; }
     TweenManager& Tweening() { return tweens_; }
@@ -105,6 +142,10 @@ private:
     friend class Behaviour;
     friend class Camera;
     friend class ScreenInfo;
+
+    static constexpr uint8_t LayoutSelf = 1;
+    static constexpr uint8_t LayoutChildren = 2;
+    void MarkLayout(Node& node, uint8_t kind);
 
     void Register(Behaviour* b);
     void Wake(Behaviour* b);
@@ -135,6 +176,10 @@ private:
     std::vector<Behaviour*> startQueue_;
     std::vector<Behaviour*> pendingWake_;
     std::vector<Handle<Camera>> cameras_;
+    LayoutPass layoutPass_;
+    std::vector<NodeHandle> layoutMarks_;
+    std::vector<LayoutMark> layoutBatch_;
+    int layoutQuiet_ = 0;
     int building_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;

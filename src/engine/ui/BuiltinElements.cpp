@@ -215,13 +215,13 @@ ElementBuild LinearElement(FieldReader& r, bool horizontal) {
     return {[=](Node& node) {
                 LinearLayoutGroup* g = horizontal ? static_cast<LinearLayoutGroup*>(node.Add<HorizontalLayoutGroup>())
                                                   : static_cast<LinearLayoutGroup*>(node.Add<VerticalLayoutGroup>());
-                g->padding = padding;
-                g->spacing = spacing;
-                g->childAlignment = align;
-                g->controlChildWidth = cw;
-                g->controlChildHeight = ch;
-                g->childForceExpandWidth = ew;
-                g->childForceExpandHeight = eh;
+                g->SetPadding(padding);
+                g->SetSpacing(spacing);
+                g->SetChildAlignment(align);
+                g->SetControlChildWidth(cw);
+                g->SetControlChildHeight(ch);
+                g->SetChildForceExpandWidth(ew);
+                g->SetChildForceExpandHeight(eh);
             },
             {}};
 }
@@ -241,12 +241,12 @@ ElementBuild GridElement(FieldReader& r) {
     if (cell.x <= 0 || cell.y <= 0) r.Fail("cellSize", "must be above 0");
     return {[=](Node& node) {
                 auto* g = node.Add<GridLayoutGroup>();
-                g->padding = padding;
-                g->cellSize = cell;
-                g->spacing = spacing;
-                g->childAlignment = align;
-                g->constraint = constraint;
-                g->constraintCount = count;
+                g->SetPadding(padding);
+                g->SetCellSize(cell);
+                g->SetSpacing(spacing);
+                g->SetChildAlignment(align);
+                g->SetConstraint(constraint);
+                g->SetConstraintCount(count);
             },
             {}};
 }
@@ -259,8 +259,8 @@ ElementBuild FitterElement(FieldReader& r) {
     const Fit v = r.Enum<Fit>("vertical", fits, Fit::Unconstrained);
     return {[=](Node& node) {
                 auto* f = node.Add<ContentSizeFitter>();
-                f->horizontalFit = h;
-                f->verticalFit = v;
+                f->SetHorizontalFit(h);
+                f->SetVerticalFit(v);
             },
             {}};
 }
@@ -271,13 +271,13 @@ ElementBuild LayoutElementElement(FieldReader& r) {
     const bool ignore = r.Bool("ignoreLayout", false);
     return {[=](Node& node) {
                 auto* le = node.Add<LayoutElement>();
-                le->minWidth = v[0];
-                le->minHeight = v[1];
-                le->preferredWidth = v[2];
-                le->preferredHeight = v[3];
-                le->flexibleWidth = v[4];
-                le->flexibleHeight = v[5];
-                le->ignoreLayout = ignore;
+                le->SetMinWidth(v[0]);
+                le->SetMinHeight(v[1]);
+                le->SetPreferredWidth(v[2]);
+                le->SetPreferredHeight(v[3]);
+                le->SetFlexibleWidth(v[4]);
+                le->SetFlexibleHeight(v[5]);
+                le->SetIgnoreLayout(ignore);
             },
             {}};
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/core/World.h"
+
 namespace Engine {
 
 namespace {
@@ -29,7 +31,12 @@ const FontMetrics& FontMetrics::Current() {
     return m ? *m : fallback;
 }
 
-void FontMetrics::SetCurrent(std::shared_ptr<const FontMetrics> metrics) { Installed() = std::move(metrics); }
+void FontMetrics::SetCurrent(std::shared_ptr<const FontMetrics> metrics) {
+    Installed() = std::move(metrics);
+    // Every text measures differently now.
+    if (World* world = World::Current())
+        for (size_t i = 0; i < world->RootCount(); ++i) world->MarkLayoutDirty(*world->Root(i));
+}
 
 float ApproximateFontMetrics::Width(std::string_view utf8, float size) const {
     float em = 0;

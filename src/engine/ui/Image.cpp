@@ -6,12 +6,29 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
 Vec2 Image::PreferredSize() const { return sprite_ ? sprite_->Size() : Vec2{}; }
+
+void Image::SetSprite(SpriteRef sprite) {
+    const Vec2 before = PreferredSize();
+    sprite_ = std::move(sprite);
+    if (PreferredSize() != before) GetWorld().MarkLayoutDirty(GetNode());
+}
+
+void Image::OnEnable() {
+    Graphic::OnEnable();
+    GetWorld().MarkLayoutDirty(GetNode());
+}
+
+void Image::OnDisable() {
+    Graphic::OnDisable();
+    GetWorld().MarkLayoutDirty(GetNode());
+}
 
 std::optional<Vec2> Image::LocalBounds() const {
     if (!sprite_) return std::nullopt;

@@ -19,7 +19,8 @@ public:
     Image() : Graphic(true) {}
 
     const SpriteRef& GetSprite() const { return sprite_; }
-    void SetSprite(SpriteRef sprite) { sprite_ = std::move(sprite); }
+    // Marks the node's layout dirty when the sprite's size (the image's preferred size) changes.
+    void SetSprite(SpriteRef sprite);
 
     ImageType Type() const { return type_; }
     void SetType(ImageType t) { type_ = t; }
@@ -40,6 +41,8 @@ public:
     Vec2 PreferredSize() const;
 
     void Draw(Renderer& renderer) override;
+    void OnEnable() override;
+    void OnDisable() override;
     // The rectangle it covers, when it has a sprite to show.
     std::optional<Vec2> LocalBounds() const override;
 

@@ -11,21 +11,21 @@ std::vector<Node*> LayoutGroup::LayoutChildren(const Node& node) {
         Node* c = node.Child(i);
         if (!c->ActiveInHierarchy()) continue;
         const auto* e = c->Get<LayoutElement>();
-        if (e && e->Enabled() && e->ignoreLayout) continue;
+        if (e && e->Enabled() && e->IgnoreLayout()) continue;
         out.push_back(c);
     }
     return out;
 }
 
 float LayoutGroup::AlignmentAlong(int axis) const {
-    return (axis == 0 ? HorizontalPart(childAlignment) : VerticalPart(childAlignment)) * 0.5f;
+    return (axis == 0 ? HorizontalPart(childAlignment_) : VerticalPart(childAlignment_)) * 0.5f;
 }
 
 float LayoutGroup::StartOffset(int axis, float required) const {
     const Vec2 size = GetNode().RectSize();
     const float available = axis == 0 ? size.x : size.y;
     const float surplus = available - (required + PaddingAlong(axis));
-    return (axis == 0 ? padding.left : padding.top) + surplus * AlignmentAlong(axis);
+    return (axis == 0 ? padding_.left : padding_.top) + surplus * AlignmentAlong(axis);
 }
 
 void LayoutGroup::Place(Node& child, int axis, float pos, float size) {

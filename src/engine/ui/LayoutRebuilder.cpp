@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -13,17 +14,20 @@ namespace Engine {
 
 namespace {
 
-LayoutGroup* GroupOn(const Node& node) {
-    for (auto* g : node.GetAll<LayoutGroup>())
-        if (g->Enabled()) return g;
+// The first enabled one, without the list GetAll would build: the pass asks this of every node.
+template <class T>
+T* EnabledOn(const Node& node) {
+    for (size_t i = 0; i < node.BehaviourCount(); ++i) {
+        Behaviour* b = node.BehaviourAt(i);
+        if (b->IsDestroyed() || !b->Enabled()) continue;
+        if (auto* t = dynamic_cast<T*>(b)) return t;
+    }
     return nullptr;
 }
 
-ContentSizeFitter* FitterOn(const Node& node) {
-    for (auto* f : node.GetAll<ContentSizeFitter>())
-        if (f->Enabled()) return f;
-    return nullptr;
-}
+LayoutGroup* GroupOn(const Node& node) { return EnabledOn<LayoutGroup>(node); }
+
+ContentSizeFitter* FitterOn(const Node& node) { return EnabledOn<ContentSizeFitter>(node); }
 
 }  // namespace
 
@@ -35,20 +39,21 @@ LayoutSizes LayoutRebuilder::Measure(Node& node) {
         for (Node* c : LayoutGroup::LayoutChildren(node)) children.push_back({c, Measure(*c)});
         s = group->Calculate(axis_, children);
     } else {
-        for (auto* t : node.GetAll<Text>()) {
-            if (!t->Enabled()) continue;
-            s.preferred = std::max(s.preferred, axis_ == 0 ? t->PreferredWidth() : t->PreferredHeight());
-        }
-        for (auto* i : node.GetAll<Image>()) {
-            if (!i->Enabled()) continue;
-            const Vec2 p = i->PreferredSize();
-            s.preferred = std::max(s.preferred, axis_ == 0 ? p.x : p.y);
+        for (size_t i = 0; i < node.BehaviourCount(); ++i) {
+            Behaviour* b = node.BehaviourAt(i);
+            if (b->IsDestroyed() || !b->Enabled()) continue;
+            if (auto* t = dynamic_cast<Text*>(b)) {
+                s.preferred = std::max(s.preferred, axis_ == 0 ? t->PreferredWidth() : t->PreferredHeight());
+            } else if (auto* img = dynamic_cast<Image*>(b)) {
+                const Vec2 p = img->PreferredSize();
+                s.preferred = std::max(s.preferred, axis_ == 0 ? p.x : p.y);
+            }
         }
     }
     if (auto* e = node.Get<LayoutElement>(); e && e->Enabled()) {
-        const float min = axis_ == 0 ? e->minWidth : e->minHeight;
-        const float preferred = axis_ == 0 ? e->preferredWidth : e->preferredHeight;
-        const float flexible = axis_ == 0 ? e->flexibleWidth : e->flexibleHeight;
+        const float min = e->MinAlong(axis_);
+        const float preferred = e->PreferredAlong(axis_);
+        const float flexible = e->FlexibleAlong(axis_);
         if (min >= 0) s.min = min;
         if (preferred >= 0) s.preferred = preferred;
         if (flexible >= 0) s.flexible = flexible;
@@ -87,6 +92,7 @@ void LayoutRebuilder::Arrange(Node& node) {
 }
 
 void LayoutRebuilder::Rebuild(Node& root) {
+    World::LayoutQuiet quiet(root.GetWorld());
     for (int axis = 0; axis < 2; ++axis) {
         LayoutRebuilder pass(axis);
         pass.Fit(root);
@@ -96,6 +102,33 @@ void LayoutRebuilder::Rebuild(Node& root) {
 
 void LayoutRebuilder::RebuildAll(World& world) {
     for (Node* root : world.Roots()) Rebuild(*root);
+}
+
+void LayoutRebuilder::Install(World& world) {
+    if (!world.HasLayoutPass()) world.SetLayoutPass(&LayoutRebuilder::RebuildMarked);
+}
+
+Node& LayoutRebuilder::LayoutRootOf(Node& node) {
+    Node* n = &node;
+    while (n->Parent() && GroupOn(*n->Parent())) n = n->Parent();
+    return *n;
+}
+
+void LayoutRebuilder::RebuildMarked(World&, const std::vector<World::LayoutMark>& marks) {
+    std::vector<Node*> roots;
+    std::unordered_set<const Node*> seen;
+    for (const auto& m : marks) {
+        // A new, gone or moved child matters only to a group; the node's own content and
+        // size matter to its fitter, its children and the groups above.
+        if (!m.self && !GroupOn(*m.node)) continue;
+        Node& root = LayoutRootOf(*m.node);
+        if (seen.insert(&root).second) roots.push_back(&root);
+    }
+    for (Node* root : roots) {
+        bool inside = false;  // an outer root lays this one out too
+        for (const Node* n = root->Parent(); n && !inside; n = n->Parent()) inside = seen.contains(n);
+        if (!inside) Rebuild(*root);
+    }
 }
 
 LayoutSizes LayoutRebuilder::SizesOf(Node& node, int axis) {

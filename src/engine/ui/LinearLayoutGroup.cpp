@@ -7,8 +7,8 @@
 namespace Engine {
 
 LayoutSizes LinearLayoutGroup::ChildSizes(const Child& c, int axis) const {
-    const bool control = axis == 0 ? controlChildWidth : controlChildHeight;
-    const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    const bool control = axis == 0 ? controlChildWidth_ : controlChildHeight_;
+    const bool expand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     LayoutSizes s = c.sizes;
     if (!control) {
         const Vec2 size = c.node->RectSize();
@@ -30,14 +30,14 @@ LayoutSizes LinearLayoutGroup::Calculate(int axis, const std::vector<Child>& chi
             total.preferred = std::max(total.preferred, s.preferred + pad);
             total.flexible = std::max(total.flexible, s.flexible);
         } else {
-            total.min += s.min + spacing;
-            total.preferred += s.preferred + spacing;
+            total.min += s.min + spacing_;
+            total.preferred += s.preferred + spacing_;
             total.flexible += s.flexible;
         }
     }
     if (!across && !children.empty()) {
-        total.min -= spacing;
-        total.preferred -= spacing;
+        total.min -= spacing_;
+        total.preferred -= spacing_;
     }
     total.preferred = std::max(total.min, total.preferred);
     return total;
@@ -46,7 +46,7 @@ LayoutSizes LinearLayoutGroup::Calculate(int axis, const std::vector<Child>& chi
 void LinearLayoutGroup::Arrange(int axis, const std::vector<Child>& children) {
     const Vec2 rect = GetNode().RectSize();
     const float size = axis == 0 ? rect.x : rect.y;
-    const bool control = axis == 0 ? controlChildWidth : controlChildHeight;
+    const bool control = axis == 0 ? controlChildWidth_ : controlChildHeight_;
     const float align = AlignmentAlong(axis);
     if (axis != layoutAxis_) {
         const float inner = size - PaddingAlong(axis);
@@ -64,7 +64,7 @@ void LinearLayoutGroup::Arrange(int axis, const std::vector<Child>& children) {
         return;
     }
     const LayoutSizes total = Calculate(axis, children);
-    float pos = axis == 0 ? padding.left : padding.top;
+    float pos = axis == 0 ? padding_.left : padding_.top;
     float perFlexible = 0;
     const float surplus = size - total.preferred;
     if (surplus > 0) {
@@ -84,7 +84,7 @@ void LinearLayoutGroup::Arrange(int axis, const std::vector<Child>& children) {
             const Vec2 own = c.node->RectSize();
             Place(*c.node, axis, pos + (childSize - (axis == 0 ? own.x : own.y)) * align);
         }
-        pos += childSize + spacing;
+        pos += childSize + spacing_;
     }
 }
 

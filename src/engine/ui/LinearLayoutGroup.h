@@ -11,11 +11,16 @@ class LinearLayoutGroup : public LayoutGroup {
 public:
     explicit LinearLayoutGroup(int layoutAxis) : layoutAxis_(layoutAxis) {}
 
-    float spacing = 0;
-    bool controlChildWidth = false;
-    bool controlChildHeight = false;
-    bool childForceExpandWidth = false;
-    bool childForceExpandHeight = false;
+    float Spacing() const { return spacing_; }
+    void SetSpacing(float s) { Change(spacing_, s); }
+    bool ControlChildWidth() const { return controlChildWidth_; }
+    void SetControlChildWidth(bool on) { Change(controlChildWidth_, on); }
+    bool ControlChildHeight() const { return controlChildHeight_; }
+    void SetControlChildHeight(bool on) { Change(controlChildHeight_, on); }
+    bool ChildForceExpandWidth() const { return childForceExpandWidth_; }
+    void SetChildForceExpandWidth(bool on) { Change(childForceExpandWidth_, on); }
+    bool ChildForceExpandHeight() const { return childForceExpandHeight_; }
+    void SetChildForceExpandHeight(bool on) { Change(childForceExpandHeight_, on); }
 
     int LayoutAxis() const { return layoutAxis_; }
     LayoutSizes Calculate(int axis, const std::vector<Child>& children) const override;
@@ -24,6 +29,11 @@ public:
 private:
     LayoutSizes ChildSizes(const Child& c, int axis) const;
     int layoutAxis_;
+    float spacing_ = 0;
+    bool controlChildWidth_ = false;
+    bool controlChildHeight_ = false;
+    bool childForceExpandWidth_ = false;
+    bool childForceExpandHeight_ = false;
 };
 
 class HorizontalLayoutGroup : public LinearLayoutGroup {

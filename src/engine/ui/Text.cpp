@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 
@@ -18,7 +19,17 @@ void Text::SetShownHook(ShownHook hook) { ShownHookSlot() = std::move(hook); }
 void Text::OnEnable() {
     Graphic::OnEnable();
     if (auto& hook = ShownHookSlot()) hook(GetNode(), text_);
+    MarkLayoutDirty();
 }
+
+void Text::OnDisable() {
+    Graphic::OnDisable();
+    MarkLayoutDirty();
+}
+
+void Text::SetText(std::string text) { Change(text_, std::move(text)); }
+
+void Text::MarkLayoutDirty() { GetWorld().MarkLayoutDirty(GetNode()); }
 
 namespace {
 

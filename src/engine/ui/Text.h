@@ -21,17 +21,18 @@ public:
     static void SetShownHook(ShownHook hook);
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // These mark the node's layout dirty when they change what the text measures.
+    void SetText(std::string text);
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size > 0 ? size : fontSize_; }
+    void SetFontSize(float size) { Change(fontSize_, size > 0 ? size : fontSize_); }
     TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     bool Wrap() const { return wrap_; }
-    void SetWrap(bool on) { wrap_ = on; }
+    void SetWrap(bool on) { Change(wrap_, on); }
     bool RichText() const { return richText_; }
-    void SetRichText(bool on) { richText_ = on; }
+    void SetRichText(bool on) { Change(richText_, on); }
     float LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float s) { lineSpacing_ = s > 0 ? s : 1; }
+    void SetLineSpacing(float s) { Change(lineSpacing_, s > 0 ? s : 1); }
 
     // The lines as they are drawn at the node's present width.
     const TextLayout& Layout() const;
@@ -41,9 +42,17 @@ public:
 
     void Draw(Renderer& renderer) override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     const TextLayout& LayoutFor(float width, bool wrap) const;
+    template <class T>
+    void Change(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        MarkLayoutDirty();
+    }
+    void MarkLayoutDirty();
 
     std::string text_;
     float fontSize_ = 32;

@@ -44,10 +44,10 @@ TEST(CardSheetTest, EveryCardOfEveryThemeDraws) {
         sheet.SetSizeDelta({0, 0});
         sheet.Add<Image>()->SetColor({0.16f, 0.45f, 0.3f, 1});
         auto* column = sheet.Add<VerticalLayoutGroup>();
-        column->padding = {24, 24, 20, 20};
-        column->spacing = 8;
-        column->controlChildWidth = true;
-        column->childForceExpandWidth = true;
+        column->SetPadding({24, 24, 20, 20});
+        column->SetSpacing(8);
+        column->SetControlChildWidth(true);
+        column->SetChildForceExpandWidth(true);
         std::vector<Node*> cards;
         auto section = [&](const std::string& title, const std::string& atlasName, const std::vector<std::string>& names) {
             Node& label = world.CreateNode(title, &sheet);
@@ -58,11 +58,11 @@ TEST(CardSheetTest, EveryCardOfEveryThemeDraws) {
             t->SetAlignment(TextAnchor::MiddleLeft);
             Node& grid = world.CreateNode(title + " cards", &sheet);
             auto* g = grid.Add<GridLayoutGroup>();
-            g->cellSize = {72, 100};
-            g->spacing = {8, 8};
-            g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-            g->constraintCount = 13;
-            grid.Add<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
+            g->SetCellSize({72, 100});
+            g->SetSpacing({8, 8});
+            g->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+            g->SetConstraintCount(13);
+            grid.Add<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::Fit::PreferredSize);
             auto atlas = world.Assets().Load<SpriteAtlas>("atlas", "Atlas/" + atlasName);
             ASSERT_TRUE(atlas) << atlasName;
             for (const auto& name : names) {

@@ -35,15 +35,15 @@ struct LayoutTest : ::testing::Test, UiFixture {
 TEST_F(LayoutTest, VerticalGroupStacksChildrenWithPaddingSpacingAndAlignment) {
     Node& g = Box("Group", 0, 0, 400, 600);
     auto* v = g.Add<VerticalLayoutGroup>();
-    v->padding = {10, 20, 30, 40};
-    v->spacing = 5;
-    v->childAlignment = TextAnchor::UpperCenter;
+    v->SetPadding({10, 20, 30, 40});
+    v->SetSpacing(5);
+    v->SetChildAlignment(TextAnchor::UpperCenter);
     Node& a = Child(g, "A", 100, 50);
     Node& b = Child(g, "B", 200, 80);
     Node& hidden = Child(g, "Hidden", 300, 300);
     hidden.SetActive(false);
     Node& ignored = Child(g, "Ignored", 10, 10);
-    ignored.Add<LayoutElement>()->ignoreLayout = true;
+    ignored.Add<LayoutElement>()->SetIgnoreLayout(true);
     LayoutRebuilder::Rebuild(g);
     // Centred in the 370 wide inner area that starts 10 from the left.
     EXPECT_EQ(At(g, a), (Placed{10 + 135, 30, 100, 50}));
@@ -55,21 +55,21 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenWithPaddingSpacingAndAlignment) {
 TEST_F(LayoutTest, HorizontalGroupSharesSpareRoomByFlexibleSize) {
     Node& g = Box("Group", 0, 0, 500, 100);
     auto* hg = g.Add<HorizontalLayoutGroup>();
-    hg->controlChildWidth = true;
-    hg->controlChildHeight = true;
-    hg->childForceExpandHeight = true;
-    hg->spacing = 10;
+    hg->SetControlChildWidth(true);
+    hg->SetControlChildHeight(true);
+    hg->SetChildForceExpandHeight(true);
+    hg->SetSpacing(10);
     Node& a = Child(g, "A", 0, 0);
     auto* ea = a.Add<LayoutElement>();
-    ea->preferredWidth = 100;
+    ea->SetPreferredWidth(100);
     Node& b = Child(g, "B", 0, 0);
     auto* eb = b.Add<LayoutElement>();
-    eb->preferredWidth = 50;
-    eb->flexibleWidth = 1;
+    eb->SetPreferredWidth(50);
+    eb->SetFlexibleWidth(1);
     Node& c = Child(g, "C", 0, 0);
     auto* ec = c.Add<LayoutElement>();
-    ec->preferredWidth = 50;
-    ec->flexibleWidth = 3;
+    ec->SetPreferredWidth(50);
+    ec->SetFlexibleWidth(3);
     LayoutRebuilder::Rebuild(g);
     // 500 - 200 preferred - 20 spacing = 280 spare: a quarter to B, three quarters to C.
     EXPECT_EQ(At(g, a), (Placed{0, 0, 100, 100}));
@@ -80,8 +80,8 @@ TEST_F(LayoutTest, HorizontalGroupSharesSpareRoomByFlexibleSize) {
 TEST_F(LayoutTest, GridFillsRowsAndFlexibleColumnsFollowTheWidth) {
     Node& g = Box("Grid", 0, 0, 330, 1000);
     auto* grid = g.Add<GridLayoutGroup>();
-    grid->cellSize = {100, 50};
-    grid->spacing = {10, 20};
+    grid->SetCellSize({100, 50});
+    grid->SetSpacing({10, 20});
     std::vector<Node*> cells;
     for (int i = 0; i < 7; ++i) cells.push_back(&Child(g, "Cell", 1, 1));
     LayoutRebuilder::Rebuild(g);
@@ -90,8 +90,8 @@ TEST_F(LayoutTest, GridFillsRowsAndFlexibleColumnsFollowTheWidth) {
     EXPECT_EQ(At(g, *cells[6]), (Placed{0, 140, 100, 50}));
     EXPECT_FLOAT_EQ(LayoutRebuilder::SizesOf(g, 1).preferred, 3 * 50 + 2 * 20);
 
-    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 2;
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(2);
     LayoutRebuilder::Rebuild(g);
     EXPECT_EQ(At(g, *cells[3]), (Placed{110, 70, 100, 50}));
     EXPECT_FLOAT_EQ(LayoutRebuilder::SizesOf(g, 0).preferred, 210);
@@ -100,11 +100,11 @@ TEST_F(LayoutTest, GridFillsRowsAndFlexibleColumnsFollowTheWidth) {
 TEST_F(LayoutTest, FitterSizesToContentAndWrappedTextGrowsWithItsWidth) {
     Node& list = Box("List", 0, 0, 300, 10);
     auto* v = list.Add<VerticalLayoutGroup>();
-    v->controlChildWidth = true;
-    v->controlChildHeight = true;
-    v->childForceExpandWidth = true;
+    v->SetControlChildWidth(true);
+    v->SetControlChildHeight(true);
+    v->SetChildForceExpandWidth(true);
     auto* fit = list.Add<ContentSizeFitter>();
-    fit->verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    fit->SetVerticalFit(ContentSizeFitter::Fit::PreferredSize);
     Node& label = Child(list, "Label", 0, 0);
     auto* t = label.Add<Text>();
     t->SetFontSize(20);                     // 10 units a character
