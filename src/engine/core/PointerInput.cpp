@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/DragFilter.h"
 #include "engine/core/Guard.h"
 #include "engine/core/World.h"
 
@@ -103,6 +104,33 @@ Behaviour* PointerInput::HandlerFor(Node* node, uint32_t kind) {
     return nullptr;
 }
 
+Behaviour* PointerInput::ChooseDragHandler(Behaviour* nearest) const {
+    if (!nearest) return nullptr;
+    const PointerEvent e = Event(currentHit_.Get());
+    auto accepts = [&](Behaviour* b) {
+        const auto* filter = dynamic_cast<const DragFilter*>(b);
+        bool yes = true;
+        if (filter) Guard("drag filter", [&] { yes = filter->AcceptsDrag(e); });
+        return yes;
+    };
+    if (accepts(nearest)) return nearest;
+    // On from the one that declined: the rest of its node, then up the tree.
+    bool past = false;
+    for (Node* n = &nearest->GetNode(); n; n = n->Parent()) {
+        if (!n->ActiveInHierarchy()) continue;
+        for (size_t i = 0; i < n->BehaviourCount(); ++i) {
+            Behaviour* b = n->BehaviourAt(i);
+            if (b == nearest) {
+                past = true;
+                continue;
+            }
+            if (!past || !b || !(b->HandledPointerEvents() & PointerDrag) || !b->IsActiveAndEnabled()) continue;
+            if (accepts(b)) return b;
+        }
+    }
+    return nearest;
+}
+
 PointerEvent PointerInput::Event(Node* hit) const {
     PointerEvent e;
     e.position = position_;
@@ -167,6 +195,7 @@ void PointerInput::Move(Vec2 p) {
     if (!dragging_ && dragHandler_) {
         const Vec2 moved = p - pressPosition_;
         if (moved.Dot(moved) >= dragThreshold_ * dragThreshold_) {
+            dragHandler_ = Handle<Behaviour>(ChooseDragHandler(dragHandler_.Get()));
             dragging_ = true;
             clickEligible_ = false;
             Send(dragHandler_, PointerBeginDrag);

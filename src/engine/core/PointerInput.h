@@ -23,7 +23,9 @@ class World;
 //   moving   once the pointer has moved DragThreshold from where it was pressed and there is a
 //            drag handler (the nearest PointerDrag handler at the press), PointerBeginDrag and
 //            from then on PointerDrag to it; the gesture can no longer be a click, and a press
-//            handler that is not the drag handler gets its PointerUp at once;
+//            handler that is not the drag handler gets its PointerUp at once. A handler that
+//            declines the drag as it begins (a DragFilter) hands it to the next drag handler up
+//            the tree, so a vertical swipe that starts on a slider row scrolls its list;
 //   release  PointerUp to the press handler; PointerClick to it when no drag began and the
 //            release is over the same click handler; PointerEndDrag to the drag handler.
 // Hover sends PointerEnter and PointerExit to the nearest handler of those.
@@ -86,6 +88,9 @@ private:
     void Hover(Node* hit);
     void Send(const Handle<Behaviour>& to, uint32_t kind);
     void ResetGesture();
+    // The handler that takes a drag beginning now: the nearest at the press, or the next one
+    // up the tree when it declines (see DragFilter).
+    Behaviour* ChooseDragHandler(Behaviour* nearest) const;
     PointerEvent Event(Node* hit) const;
 
     World& world_;

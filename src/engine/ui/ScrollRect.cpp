@@ -86,6 +86,10 @@ void ScrollRect::SetNormalizedPosition(float t) {
     velocity_ = 0;
 }
 
+bool ScrollRect::AcceptsDrag(const PointerEvent& e) const {
+    return MostlyAlong(*Viewport(), e, axis_ == ScrollAxis::Horizontal);
+}
+
 void ScrollRect::OnPointerDown(const PointerEvent&) { velocity_ = 0; }
 
 void ScrollRect::OnBeginDrag(const PointerEvent&) {

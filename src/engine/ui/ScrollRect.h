@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/DragFilter.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 
@@ -15,8 +16,9 @@ enum class ScrollMovement { Unrestricted, Clamped };
 // RectMask on the viewport to clip). The content is a child of the viewport. Clamped keeps the
 // content covering the viewport (a content smaller than the viewport rests by its pivot); with
 // inertia the content glides on after a release and slows down. Code that moves the content
-// itself (paging, centring) is left alone while nobody drags.
-class ScrollRect : public Behaviour {
+// itself (paging, centring) is left alone while nobody drags. A drag that begins across the axis
+// is left to a scroll view or other drag handler further up (a strip inside a list).
+class ScrollRect : public Behaviour, public DragFilter {
 public:
     ScrollRect();
 
@@ -47,6 +49,8 @@ public:
     Signal<>& OnEndDragging() { return endDrag_; }
     // The content moved through a drag or the glide after it.
     Signal<float>& OnScrolled() { return scrolled_; }
+
+    bool AcceptsDrag(const PointerEvent& e) const override;
 
 protected:
     void OnPointerDown(const PointerEvent& e) override;

@@ -45,25 +45,31 @@ void Slider::Refresh() {
     }
 }
 
-float Slider::ValueAt(Vec2 p) const {
+const Node& Slider::Track() const {
     // The track is the rectangle the handle or the fill moves in.
-    const Node* track = &GetNode();
-    if (Node* h = handle_.Get(); h && h->Parent())
-        track = h->Parent();
-    else if (Node* f = fill_.Get(); f && f->Parent())
-        track = f->Parent();
-    auto local = track->WorldToLocal({p, 0});
+    if (Node* h = handle_.Get(); h && h->Parent()) return *h->Parent();
+    if (Node* f = fill_.Get(); f && f->Parent()) return *f->Parent();
+    return GetNode();
+}
+
+float Slider::ValueAt(Vec2 p) const {
+    const Node& track = Track();
+    auto local = track.WorldToLocal({p, 0});
     if (!local) return value_;
-    const Vec2 min = track->RectMin();
-    const Vec2 size = track->RectSize();
+    const Vec2 min = track.RectMin();
+    const Vec2 size = track.RectSize();
     float t = Horizontal() ? (size.x > 0 ? (local->x - min.x) / size.x : 0) : (size.y > 0 ? (local->y - min.y) / size.y : 0);
     t = std::clamp(t, 0.0f, 1.0f);
     return Reversed() ? 1 - t : t;
 }
 
+bool Slider::AcceptsDrag(const PointerEvent& e) const { return MostlyAlong(Track(), e, Horizontal()); }
+
 void Slider::SetFromPointer(Vec2 p) {
-    if (!IsInteractable()) return;
-    const float v = ValueAt(p);
+    if (IsInteractable()) SetFromPlayer(ValueAt(p));
+}
+
+void Slider::SetFromPlayer(float v) {
     if (v == value_) return;
     value_ = v;
     Refresh();
@@ -72,15 +78,28 @@ void Slider::SetFromPointer(Vec2 p) {
 
 void Slider::OnPointerDown(const PointerEvent& e) {
     SetPressed(true);
+    valueAtPress_ = value_;
+    draggingSelf_ = false;
     SetFromPointer(e.position);
 }
 
-void Slider::OnPointerUp(const PointerEvent&) { SetPressed(false); }
+void Slider::OnPointerUp(const PointerEvent& e) {
+    SetPressed(false);
+    // The press became a drag of something else (the list this slider sits in).
+    if (e.dragging && !draggingSelf_) SetFromPlayer(valueAtPress_);
+    draggingSelf_ = false;
+}
 
-void Slider::OnBeginDrag(const PointerEvent& e) { SetFromPointer(e.position); }
+void Slider::OnBeginDrag(const PointerEvent& e) {
+    draggingSelf_ = true;
+    SetFromPointer(e.position);
+}
 
 void Slider::OnDrag(const PointerEvent& e) { SetFromPointer(e.position); }
 
-void Slider::OnPointerCancel(const PointerEvent&) { SetPressed(false); }
+void Slider::OnPointerCancel(const PointerEvent&) {
+    SetPressed(false);
+    draggingSelf_ = false;
+}
 
 }  // namespace Engine

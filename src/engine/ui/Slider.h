@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DragFilter.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/Selectable.h"
@@ -13,7 +14,9 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 // A value from 0 to 1 that the player sets by pressing or dragging along the slider. The fill
 // rectangle is stretched from the start to the value and the handle placed at it, both through
 // their anchors. Listeners hear the player's changes only: setting the value from code is silent.
-class Slider : public Selectable {
+// A drag across the slider's direction is left to the list it sits in; the value the press set
+// is then put back, so scrolling past a slider does not move it.
+class Slider : public Selectable, public DragFilter {
 public:
     Slider();
 
@@ -33,6 +36,8 @@ public:
     // The value a canvas point stands for, along the slider's track.
     float ValueAt(Vec2 canvasPoint) const;
 
+    bool AcceptsDrag(const PointerEvent& e) const override;
+
 protected:
     void Awake() override { Refresh(); }
     void OnPointerDown(const PointerEvent& e) override;
@@ -43,11 +48,15 @@ protected:
 
 private:
     void SetFromPointer(Vec2 canvasPoint);
+    void SetFromPlayer(float value);
     void Refresh();
+    const Node& Track() const;
     bool Horizontal() const { return direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft; }
     bool Reversed() const { return direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom; }
 
     float value_ = 0;
+    float valueAtPress_ = 0;
+    bool draggingSelf_ = false;
     SliderDirection direction_ = SliderDirection::LeftToRight;
     NodeHandle fill_;
     NodeHandle handle_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
+#include "engine/core/DragFilter.h"
 #include "engine/core/TestClock.h"
 #include "engine/core/World.h"
 
@@ -11,6 +12,17 @@ namespace {
 
 constexpr uint32_t kAll = PointerDown | PointerUp | PointerClick | PointerBeginDrag | PointerDrag | PointerEndDrag |
                           PointerCancel;
+
+// A recorder that takes only drags running mostly along one axis of the canvas.
+class AxisRecorder : public Recorder, public DragFilter {
+public:
+    AxisRecorder(Lines& log, std::string name, bool horizontal)
+        : Recorder(log, std::move(name), kAll, true), horizontal_(horizontal) {}
+    bool AcceptsDrag(const PointerEvent& e) const override { return MostlyAlong(GetNode(), e, horizontal_); }
+
+private:
+    bool horizontal_;
+};
 
 struct PointerInputTest : ::testing::Test {
     Lines log;  // before the world, which reports to it while it goes
@@ -130,6 +142,42 @@ TEST_F(PointerInputTest, ADragHandlerAboveAPressHandlerTakesOverTheGesture) {
     world.Pointer().Drag({100, 100}, {100, 200}, 2);
     clock.Step();
     EXPECT_EQ(Events(), (Lines{"cell:Down", "list:BeginDrag", "cell:Up", "list:Drag", "list:Drag", "list:EndDrag"}));
+}
+
+TEST_F(PointerInputTest, ADragDeclinedAtItsStartGoesToTheNextDragHandlerUp) {
+    struct Case {
+        Vec2 to;
+        Lines events;
+    };
+    const Case cases[] = {
+        // Across the strip: the list above takes it and the strip hears its release at once.
+        {{110, 200}, {"strip:Down", "list:BeginDrag", "strip:Up", "list:Drag", "list:Drag", "list:EndDrag"}},
+        // Along the strip: the strip keeps it.
+        {{200, 110}, {"strip:Down", "strip:BeginDrag", "strip:Drag", "strip:Drag", "strip:Up", "strip:EndDrag"}},
+    };
+    Node& list = world.CreateNode("list");
+    list.SetSizeDelta({1000, 1000});
+    list.Add<AxisRecorder>(log, "list", false);
+    Node& strip = world.CreateNode("strip", &list);
+    strip.SetSizeDelta({50, 50});
+    strip.SetWorldPosition({100, 100, 0});
+    strip.Add<AxisRecorder>(log, "strip", true);
+    for (const Case& c : cases) {
+        log.clear();
+        world.Pointer().Drag({100, 100}, c.to, 2);
+        clock.Step();
+        EXPECT_EQ(Events(), c.events) << "to " << c.to.x << "," << c.to.y;
+    }
+}
+
+TEST_F(PointerInputTest, WhenEveryDragHandlerDeclinesTheNearestTakesTheDrag) {
+    Node& strip = world.CreateNode("strip");
+    strip.SetSizeDelta({50, 50});
+    strip.SetWorldPosition({100, 100, 0});
+    strip.Add<AxisRecorder>(log, "strip", true);
+    world.Pointer().Drag({100, 100}, {100, 200}, 1);
+    clock.Step();
+    EXPECT_EQ(Events(), (Lines{"strip:Down", "strip:BeginDrag", "strip:Drag", "strip:Up", "strip:EndDrag"}));
 }
 
 TEST_F(PointerInputTest, AReleaseOverAnotherTargetIsNoClick) {
