@@ -43,6 +43,13 @@ int E2eRun::Run(const std::vector<std::string>& lines, std::optional<std::string
     options.script = script;
     options.dataFolder = folder_ / "data";
     options.deal = std::move(deal);
+    if (!scenario.empty()) {
+        const fs::path file = folder_ / "scenario.json";
+        std::ofstream(file) << scenario;
+        options.sdkScenario = file.string();
+    }
+    fs::remove(folder_ / "trace.jsonl");
+    options.sdkTrace = (folder_ / "trace.jsonl").string();
     GameScript::Backend backend;
     backend.assets = fs::path(KL_BINARY_DIR) / "assets";
     backend.observe = observe;
@@ -80,6 +87,14 @@ JObjectPtr E2eRun::Saved(const std::string& module) const {
 void E2eRun::WriteSave(const std::string& text) const {
     std::ofstream out(folder_ / "data" / std::string(ArchiveManager::MainName), std::ios::binary);
     out << text;
+}
+
+std::vector<JObjectPtr> E2eRun::Trace() const {
+    std::vector<JObjectPtr> lines;
+    std::ifstream in(folder_ / "trace.jsonl");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(JObject::OptParse(line));
+    return lines;
 }
 
 bool E2eRun::Logged(const std::string& part) const {

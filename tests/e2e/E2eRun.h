@@ -28,6 +28,10 @@ public:
     void WriteSave(const std::string& text) const;
     // Looks at the table after every action of the next run.
     std::function<void(const ScriptRunner::Result&, GameManager*)> observe;
+    // The stand-in SDK's scenario (JSON text) for the next runs; empty for its default.
+    std::string scenario;
+    // The stand-in's trace of the last run, one JSON object a line.
+    std::vector<JObjectPtr> Trace() const;
     // The log of the last run.
     const std::vector<std::string>& Log() const { return log_; }
     bool Logged(const std::string& part) const;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <utility>
 
 #include "app/ClientModules.h"
 #include "engine/core/AtomicFile.h"
@@ -33,7 +34,8 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ec);
 }
 
-PlatformHarness::PlatformHarness(std::string scenario, Client::ModuleFactory factory) {
+PlatformHarness::PlatformHarness(std::string scenario, Client::ModuleFactory factory, fs::path dataFolder)
+    : dataFolder_(std::move(dataFolder)) {
     logWasEnabled_ = Engine::Log::IsEnabled();
     fs::create_directories(DataFolder());
     WallClock::Set(StartUnix);

@@ -34,8 +34,10 @@ public:
     static constexpr int64_t StartUnix = 1718000000;  // 2024-06-10 06:13:20 UTC
 
     // scenario: JSON text over the default scenario; empty for the default itself. factory:
-    // which modules the client makes; every module of the game when empty.
-    explicit PlatformHarness(std::string scenario = {}, Client::ModuleFactory factory = {});
+    // which modules the client makes; every module of the game when empty. dataFolder: an
+    // earlier run's data folder to start on (a relaunch); a new one when empty.
+    explicit PlatformHarness(std::string scenario = {}, Client::ModuleFactory factory = {},
+                             std::filesystem::path dataFolder = {});
     ~PlatformHarness();
 
     Client& client() { return *client_; }
@@ -45,7 +47,7 @@ public:
     // The player's data folder, inside a folder of the test's own (Root) so that a test can
     // see that nothing beside it is touched.
     const std::filesystem::path& Root() const { return root_.Path(); }
-    std::filesystem::path DataFolder() const { return root_.Path() / "data"; }
+    std::filesystem::path DataFolder() const { return dataFolder_.empty() ? root_.Path() / "data" : dataFolder_; }
     std::filesystem::path TracePath() const { return root_.Path() / "trace.jsonl"; }
 
     // PreLoad, half a second of frames, then InitStart.
@@ -63,6 +65,7 @@ public:
 
 private:
     TempFolder root_;
+    std::filesystem::path dataFolder_;
     std::unique_ptr<Engine::World> world_;
     std::unique_ptr<Engine::TestClock> clock_;
     std::unique_ptr<SdkSetup> setup_;

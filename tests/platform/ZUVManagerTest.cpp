@@ -65,6 +65,8 @@ TEST(ZUVManagerTest, ARewardedVideoPlaysThroughTheBridge) {
 TEST(ZUVManagerTest, TextHoldingABarTravelsWhole) {
     PlatformHarness h(R"({"Products": {"standin.magic.three": {"Price": "1|99 kr"}}})");
     ASSERT_TRUE(h.StartUp());
+    // The purchase module's own price request of the start-up has had its answer.
+    h.clock().Advance(1);
     ZUVManager& zuv = *h.client().ZUV;
     Answers answers;
     zuv.AddEventListener("IAP.Update", answers.Record("prices"));
