@@ -7,9 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WindowManager.h"
 #include "engine/ui/WindowRegistry.h"
+#include "foundation/scene/TweenCanvasGroupAlpha.h"
 #include "foundation/security/AESKey.h"
 #include "platform/ITipView.h"
 #include "progress/GameDataManager.h"
@@ -35,6 +37,7 @@ std::unique_ptr<GameStartup> GameStartup::Start(Engine::World& world, const Opti
     std::unique_ptr<GameStartup> game(new GameStartup());
     game->deal_ = options.deal;
     AESKey::Setup(world.Assets().RootFolder(), options.dataFolder);
+    ConnectGroupFade();
     Engine::Text::SetShownHook(&UITextToLocal::OnTextShown);
 
     SdkSetup::Options sdk;
@@ -143,6 +146,23 @@ void GameStartup::InstallTableBlocker() {
                 Component_Block::Hide(&tableBlockOwner);
         },
         [] { return Component_Block::HasClaim(&tableBlockOwner); });
+}
+
+// The scene library sits below the toolkit, so its fade is told here how to reach a group.
+void GameStartup::ConnectGroupFade() {
+    auto wrap = [](Engine::CanvasGroup* g) {
+        Engine::Handle<Engine::CanvasGroup> h(g);
+        return TweenCanvasGroupAlpha::Group{[h] { return h ? h->Alpha() : 1.0f; },
+                                            [h](float a) {
+                                                if (h) h->SetAlpha(a);
+                                            }};
+    };
+    TweenCanvasGroupAlpha::SetGroupAccess(
+        {[wrap](Engine::Node& n) -> std::optional<TweenCanvasGroupAlpha::Group> {
+             if (auto* g = n.Get<Engine::CanvasGroup>()) return wrap(g);
+             return std::nullopt;
+         },
+         [wrap](Engine::Node& n) { return wrap(n.Add<Engine::CanvasGroup>()); }});
 }
 
 // A deal from outside replaces the saved game once, on the first entry to the table.

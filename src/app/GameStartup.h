@@ -54,6 +54,8 @@ public:
     void Quit();
     // The table's blocks as claims on the running interface's input block, one owner for all.
     static void InstallTableBlocker();
+    // The scene library's group fade on the toolkit's groups.
+    static void ConnectGroupFade();
 
 private:
     GameStartup() = default;

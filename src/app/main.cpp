@@ -16,13 +16,11 @@
 #include "engine/sdl/SdlHost.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ShowcaseWindow.h"
 #include "engine/ui/WindowManager.h"
 #include "app/GameStartup.h"
 #include "app/GameScript.h"
 #include "foundation/scene/ShowFPS.h"
-#include "foundation/scene/TweenCanvasGroupAlpha.h"
 #include "foundation/util/Random.h"
 #include "table/GameManager.h"
 
@@ -31,23 +29,6 @@
 #endif
 
 namespace {
-
-// The group-alpha fade of the foundation library reaches the toolkit's groups through here.
-void ConnectGroupFade() {
-    auto wrap = [](Engine::CanvasGroup* g) {
-        Engine::Handle<Engine::CanvasGroup> h(g);
-        return TweenCanvasGroupAlpha::Group{[h] { return h ? h->Alpha() : 1.0f; },
-                                            [h](float a) {
-                                                if (h) h->SetAlpha(a);
-                                            }};
-    };
-    TweenCanvasGroupAlpha::SetGroupAccess(
-        {[wrap](Engine::Node& n) -> std::optional<TweenCanvasGroupAlpha::Group> {
-             if (auto* g = n.Get<Engine::CanvasGroup>()) return wrap(g);
-             return std::nullopt;
-         },
-         [wrap](Engine::Node& n) { return wrap(n.Add<Engine::CanvasGroup>()); }});
-}
 
 // Draws the frame-rate labels the meters want shown, looking for meters twice a second.
 class FrameRateLabels {
@@ -127,10 +108,7 @@ int main(int argc, char** argv) {
                                  options.sdkTrace ? options.sdkTrace->string() : ""};
         GameScript::Backend backend;
         backend.assets = assets;
-        backend.attach = [&host](Engine::World& w) {
-            host.Attach(w);
-            ConnectGroupFade();
-        };
+        backend.attach = [&host](Engine::World& w) { host.Attach(w); };
         backend.screenshot = [&host](Engine::World& w, const std::filesystem::path& file) {
             host.DrawFrame(w);
             return host.SaveScreenshot(file);
@@ -142,7 +120,6 @@ int main(int argc, char** argv) {
         Engine::World world;
         world.Assets().SetRootFolder(assets);
         host.Attach(world);
-        ConnectGroupFade();
 
         // --showcase shows the toolkit's check scene, which the back-end's own tests read.
         Engine::WindowRegistry registry;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/Node.h"
+#include "engine/core/Tweens.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -58,20 +59,31 @@ void TweenCanvasGroupAlpha::Sample(float factor, bool isFinished) {
 }
 
 void TweenCanvasGroupAlpha::ResetToBeginning() {
+    motion_.Kill();
     factor_ = 0;
-    waited_ = 0;
 }
 
-void TweenCanvasGroupAlpha::Update() {
-    const auto& clock = GetWorld().Clock();
-    float dt = static_cast<float>(ignoreTimeScale ? clock.UnscaledDeltaTime() : clock.DeltaTime());
-    if (waited_ < delay) {
-        waited_ += dt;
-        if (waited_ < delay) return;
-        dt = waited_ - delay;
+// The rest of the factor as one tween owned by the tweener, linear since Sample eases; a paused
+// one resumes where it was, delay included.
+void TweenCanvasGroupAlpha::Play() {
+    if (motion_.IsActive()) {
+        motion_.Play();
+        return;
     }
-    factor_ = duration > 0 ? std::min(1.0f, factor_ + dt / duration) : 1.0f;
-    Sample(factor_, factor_ >= 1.0f);
+    if (factor_ >= 1) return;
+    const double left = duration > 0 ? (1.0 - factor_) * duration : 0.0;
+    motion_ = Engine::Tweens::Float(Engine::Owner(*this), factor_, 1.0f, left, [this](float f) { Step(f); })
+                  .SetEase(Engine::Ease::Linear)
+                  .SetDelay(factor_ > 0 ? 0.0 : std::max(0.0f, delay))
+                  .SetClock(ignoreTimeScale ? Engine::ClockKind::Unscaled : Engine::ClockKind::Game);
+}
+
+void TweenCanvasGroupAlpha::Step(float factor) {
+    factor_ = std::clamp(factor, 0.0f, 1.0f);
+    const bool finished = factor_ >= 1.0f;
+    // The tween ends by itself; the disable that finishing brings has nothing to pause.
+    if (finished) motion_ = {};
+    Sample(factor_, finished);
 }
 
 TweenCanvasGroupAlpha* TweenCanvasGroupAlpha::Begin(Engine::Node& element, float duration, float alpha) {
@@ -81,7 +93,12 @@ TweenCanvasGroupAlpha* TweenCanvasGroupAlpha::Begin(Engine::Node& element, float
     tween->to = alpha;
     tween->duration = duration;
     tween->ResetToBeginning();
-    tween->SetEnabled(true);
-    if (duration <= 0) tween->Sample(1, true);
+    if (duration <= 0) {
+        tween->Sample(1, true);
+    } else if (tween->Enabled()) {
+        tween->Play();
+    } else {
+        tween->SetEnabled(true);
+    }
     return tween;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ease.h"
+#include "engine/core/TweenHandle.h"
 
 namespace Engine {
 class Node;
@@ -13,9 +14,10 @@ class Node;
 
 // Fades the opacity group of an interface element from one alpha to another. The opacity group
 // itself belongs to the interface toolkit, which tells this class how to find one on a node and
-// how to add one (SetGroupAccess). The timing here plays once: a delay, then `duration` seconds
-// of the eased factor on real time by default; a finished fade disables the tweener and runs
-// its finished callbacks.
+// how to add one (SetGroupAccess). The fade plays once: a delay, then `duration` seconds of the
+// eased factor on real time by default, run by the engine's tweens as UiTweens::GroupAlpha is,
+// so both fades keep the same clocks and pause rules. While the tweener is disabled the fade
+// waits; a finished fade disables the tweener and runs its finished callbacks.
 class TweenCanvasGroupAlpha : public Engine::Behaviour {
 public:
     // A group's alpha, read and written; the functions must hold handles, not raw pointers.
@@ -61,11 +63,15 @@ public:
     void SetEndToCurrentValue() { to = Value(); }
 
 protected:
-    void Update() override;
+    void OnEnable() override { Play(); }
+    void OnDisable() override { motion_.Pause(); }
 
 private:
+    void Play();
+    void Step(float factor);
+
     std::optional<Group> group_;
     bool searched_ = false;
     float factor_ = 0;
-    float waited_ = 0;
+    Engine::TweenHandle motion_;
 };
