@@ -214,6 +214,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The root a view belongs to: itself for a root.
+    static CardItem* PileRootOf(CardItem& view);
+    static const CardItem* PileRootOf(const CardItem& view);
+
     void BuildTable(const PileLayout& layout, const std::vector<Card>& cards, std::function<void()> onFinish,
                     bool animate);
     Engine::Routine DealRoutine(double wait, std::function<void()> onFinish);
