@@ -18,6 +18,7 @@
 #include "progress/GameDataManager.h"
 #include "table/GameManager.h"
 #include "table/InputBlocker.h"
+#include "table/view/CardHeader.h"
 #include "table/view/CardItem.h"
 #include "table/view/CardItemsDeck.h"
 
@@ -37,6 +38,21 @@ std::string PlaceOf(const GameManager& table, int id) {
     const CardItem* root = card->FirstCard();
     const CardItem* under = card->parentCard();
     return "on " + std::to_string(under ? under->Id() : 0) + " in pile " + std::to_string(root ? root->Id() : 0);
+}
+
+// The stock and the waste as their views hold them: a draw or a turn back changes it, whether
+// or not the step log could still grow.
+std::string StockAndWaste(GameManager& table) {
+    std::string cards;
+    for (int pile : {-100, -300}) {
+        CardItem* root = table.FindCardView(pile);
+        CardHeader* header = root ? root->GetNode().Get<CardHeader>() : nullptr;
+        const std::shared_ptr<PileRecord> record = header ? header->GetAllChildCard() : nullptr;
+        if (record)
+            for (const StepRecord& c : record->cards) cards += std::to_string(c.id) + (c.isOpen ? "+" : "-");
+        cards += '|';
+    }
+    return cards;
 }
 
 bool IsTableAction(const std::string& kind) {
@@ -362,11 +378,10 @@ ScriptRunner::Result ScriptRunner::Execute(const Action& a) {
             r.note = "no stock";
             return r;
         }
-        const size_t before = data ? data->ClickCard.cards.size() : 0;
+        const std::string before = StockAndWaste(*table);
         world->Pointer().Tap(deck->GetNode());
         host_.Frame();
-        const size_t after = data ? data->ClickCard.cards.size() : 0;
-        r.ok = after > before;
+        r.ok = StockAndWaste(*table) != before;
         r.note = r.ok ? "drew or turned back" : "nothing to draw or turn back";
     } else if (a.kind == "drag") {
         // A hand's drag: pressed where the card shows, carried over a few frames, let go over
