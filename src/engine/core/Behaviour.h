@@ -41,7 +41,7 @@ public:
     // Removes this behaviour from its node; memory is freed at the end of the frame.
     void Destroy();
 
-    // Starts a routine owned by this behaviour (it also stops with the node's deactivation).
+    // Starts a routine owned by this behaviour; it pauses while the node is inactive (see World).
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 

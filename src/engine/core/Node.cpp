@@ -24,9 +24,7 @@ Node::~Node() {
 void Node::SetActive(bool active) {
     if (destroyed_ || activeSelf_ == active) return;
     activeSelf_ = active;
-    const bool was = activeInHierarchy_;
     RefreshActivity();
-    if (was && !activeInHierarchy_) world_->Routines().StopWithin(*this);
     // A hidden child leaves its group's row; a shown one joins it with whatever changed meanwhile.
     if (active)
         world_->MarkLayout(*this, World::LayoutSelf);
@@ -152,9 +150,7 @@ void Node::SetParent(Node* parent, bool keepWorldPlacement) {
         MarkDirty();
         SetWorldPosition(worldPosition);
     }
-    const bool was = activeInHierarchy_;
     RefreshActivity();
-    if (was && !activeInHierarchy_) world_->Routines().StopWithin(*this);
 }
 
 int Node::SiblingIndex() const {

@@ -18,6 +18,12 @@ Owner::Owner(const Behaviour* behaviour) {
     if (behaviour) *this = Owner(*behaviour);
 }
 
+bool Owner::Active() const {
+    if (!line_) return true;
+    Node* n = GetNode();
+    return n && n->ActiveInHierarchy();
+}
+
 bool Owner::IsWithin(const Node& root) const {
     Node* n = GetNode();
     return n && n->IsChildOf(root);

@@ -11,8 +11,9 @@ enum class ClockKind { Game, Unscaled };
 
 // A routine is a C++20 coroutine owned by a node or a behaviour and resumed by the world once
 // per frame at most; it waits with `co_await NextFrame()` or `co_await WaitSeconds(s)`. It runs
-// at once up to its first wait when started, and stops for good when its owner is destroyed or
-// deactivated, without running further.
+// at once up to its first wait when started (an inactive owner refuses it), stops for good when
+// its owner is destroyed, without running further, and pauses while its owner is inactive, as
+// timers and tweens do (see World).
 //
 // Write routines as free functions or as members of the behaviour that owns them; hold handles,
 // never raw pointers to other objects, across a wait.

@@ -45,6 +45,7 @@ RoutineHandle RoutineRunner::Start(Routine routine, Owner owner) {
     s->coroutine = routine.Release();
     s->owner = std::move(owner);
     routines_.push_back(s);
+    byOwner_.Add(s->owner, s);
     RoutineHandle handle(s);
     Resume(s);
     return handle;
@@ -72,18 +73,17 @@ void RoutineRunner::Resume(const std::shared_ptr<RoutineHandle::State>& s) {
 }
 
 void RoutineRunner::StopWithin(const Node& root) {
-    for (auto& s : routines_)
-        if (!s->finished && s->owner.IsWithin(root)) RoutineHandle(s).Stop();
+    byOwner_.TakeWithin(root, [](const auto& s) { RoutineHandle(s).Stop(); });
 }
 
 void RoutineRunner::StopOwnedBy(const Owner& owner) {
-    for (auto& s : routines_)
-        if (!s->finished && s->owner.Object() == owner.Object()) RoutineHandle(s).Stop();
+    byOwner_.TakeOwnedBy(owner, [](const auto& s) { RoutineHandle(s).Stop(); });
 }
 
 void RoutineRunner::StopAll() {
     for (auto& s : routines_) RoutineHandle(s).Stop();
     routines_.clear();
+    byOwner_.Clear();
 }
 
 size_t RoutineRunner::RunningCount() const {
@@ -100,8 +100,13 @@ void RoutineRunner::Step() {
         auto s = routines_[i];
         if (s->finished || s->stopped) continue;
         Node* node = s->owner.GetNode();
-        if (!node || !node->ActiveInHierarchy()) {
+        if (!node) {
             RoutineHandle(s).Stop();
+            continue;
+        }
+        if (!node->ActiveInHierarchy()) {
+            // Hidden time does not count toward the wait.
+            s->dueTime += clock.Delta(s->clock);
             continue;
         }
         if (frame < s->readyFrame) continue;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Owner.h"
+#include "engine/core/OwnerIndex.h"
 #include "engine/core/Routine.h"
 
 namespace Engine {
@@ -26,7 +27,7 @@ struct RoutineHandle::State {
 };
 
 // Keeps the routines of one world and resumes those whose wait is over, in the order they
-// were started.
+// were started. A routine ends with its owner and pauses while the owner is inactive (see World).
 class RoutineRunner {
 public:
     explicit RoutineRunner(World& world) : world_(world) {}
@@ -51,6 +52,7 @@ private:
 
     World& world_;
     std::vector<std::shared_ptr<RoutineHandle::State>> routines_;
+    OwnerIndex<RoutineHandle::State> byOwner_;
 };
 
 }  // namespace Engine

@@ -45,16 +45,21 @@ TimerHandle Scheduler::After(double seconds, Owner owner, std::function<void()> 
     s->madeInFrame = world_.Clock().FrameCount();
     s->sequence = nextSequence_++;
     timers_.push_back(s);
+    byOwner_.Add(s->owner, s);
     return TimerHandle(s);
 }
 
 void Scheduler::CancelWithin(const Node& root) {
-    for (auto& t : timers_)
-        if (!t->done && t->owner.IsWithin(root)) t->End();
+    byOwner_.TakeWithin(root, [](const auto& t) { t->End(); });
+}
+
+void Scheduler::CancelOwnedBy(const Owner& owner) {
+    byOwner_.TakeOwnedBy(owner, [](const auto& t) { t->End(); });
 }
 
 void Scheduler::CancelAll() {
     for (auto& t : timers_) t->End();
+    byOwner_.Clear();
 }
 
 size_t Scheduler::PendingCount() const {
@@ -73,6 +78,10 @@ void Scheduler::Step() {
             t->End();
             continue;
         }
+        if (!t->owner.Active()) {
+            t->due += clock.Delta(t->clock);
+            continue;
+        }
         // The tolerance keeps summed frame times (30 × 1/60) from missing a due time by rounding.
         if (t->madeInFrame < frame && clock.Now(t->clock) + 1e-9 >= t->due) due.push_back(t);
     }
@@ -80,8 +89,8 @@ void Scheduler::Step() {
         return a->due != b->due ? a->due < b->due : a->sequence < b->sequence;
     });
     for (auto& t : due) {
-        // An earlier timer of this frame may have cancelled this one or ended its owner.
-        if (t->done || !t->owner.Alive()) continue;
+        // An earlier timer of this frame may have cancelled this one, ended its owner or hidden it.
+        if (t->done || !t->owner.Alive() || !t->owner.Active()) continue;
         auto action = std::move(t->action);
         t->End();
         if (action) Guard("timer", action);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Owner.h"
+#include "engine/core/OwnerIndex.h"
 #include "engine/core/Routine.h"
 
 namespace Engine {
@@ -28,7 +29,9 @@ private:
 
 // One-shot timers on either clock, and next-frame calls. A timer fires in the first frame whose
 // clock has reached its due time, never in the frame it was made in; timers due in the same
-// frame fire in order of due time, then of making.
+// frame fire in order of due time, then of making. An owned timer ends unfired with its owner
+// and pauses while the owner is inactive: hidden time does not count toward its delay.
+// An unowned timer runs regardless.
 class Scheduler {
 public:
     explicit Scheduler(World& world) : world_(world) {}
@@ -36,7 +39,7 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     TimerHandle After(double seconds, std::function<void()> action, ClockKind clock = ClockKind::Game);
-    // Ends unfired with its owner.
+    // Ends unfired with its owner; waits while its owner is inactive.
     TimerHandle After(double seconds, Owner owner, std::function<void()> action,
                       ClockKind clock = ClockKind::Game);
     TimerHandle NextFrame(std::function<void()> action) { return After(0, std::move(action)); }
@@ -46,6 +49,8 @@ public:
 
     // Cancels every timer whose owner is `root` or lies below it.
     void CancelWithin(const Node& root);
+    // Cancels every timer of this exact owner.
+    void CancelOwnedBy(const Owner& owner);
     void CancelAll();
     size_t PendingCount() const;
 
@@ -56,6 +61,7 @@ private:
     World& world_;
     uint64_t nextSequence_ = 1;
     std::vector<std::shared_ptr<TimerHandle::State>> timers_;
+    OwnerIndex<TimerHandle::State> byOwner_;
 };
 
 }  // namespace Engine

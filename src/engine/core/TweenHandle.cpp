@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/World.h"
+
 namespace Engine {
 
 namespace {
@@ -50,7 +52,12 @@ TweenHandle& TweenHandle::SetTarget(const void* target) {
 }
 
 TweenHandle& TweenHandle::SetLink(Owner owner) {
-    if (auto t = Live(tween_)) t->alsoLink = std::move(owner);
+    auto t = Live(tween_);
+    if (!t) return *this;
+    if (Node* n = owner.GetNode())
+        n->GetWorld().Tweening().AddLink(t, std::move(owner));
+    else
+        t->alsoLink = std::move(owner);  // an ended owner: the tween ends at its next step
     return *this;
 }
 

@@ -11,7 +11,15 @@ TweenHandle TweenManager::Add(std::shared_ptr<Tween> tween) {
     if (!tween) return {};
     tween->madeInFrame = world_.Clock().FrameCount();
     tweens_.push_back(tween);
+    byOwner_.Add(tween->link, tween);
+    byOwner_.Add(tween->alsoLink, tween);
     return TweenHandle(tween);
+}
+
+void TweenManager::AddLink(const std::shared_ptr<Tween>& tween, Owner owner) {
+    if (!tween) return;
+    tween->alsoLink = std::move(owner);
+    byOwner_.Add(tween->alsoLink, tween);
 }
 
 size_t TweenManager::KillTarget(const void* target, bool complete) {
@@ -37,18 +45,17 @@ size_t TweenManager::KillTarget(const Behaviour& behaviour, bool complete) {
 
 size_t TweenManager::KillWithin(const Node& root) {
     size_t n = 0;
-    for (const auto& t : tweens_) {
-        if (t->killed || t->nested) continue;
-        if (t->LinkedWithin(root)) {
-            t->killed = true;
-            ++n;
-        }
-    }
+    byOwner_.TakeWithin(root, [&](const std::shared_ptr<Tween>& t) {
+        if (t->killed || t->nested) return;
+        t->killed = true;
+        ++n;
+    });
     return n;
 }
 
 void TweenManager::KillAll() {
     for (const auto& t : tweens_) t->killed = true;
+    byOwner_.Clear();
 }
 
 bool TweenManager::IsTweening(const void* target) const {
@@ -73,7 +80,7 @@ void TweenManager::Step() {
             t->killed = true;
             continue;
         }
-        if (t->paused || t->madeInFrame >= frame) continue;
+        if (t->paused || t->madeInFrame >= frame || !t->link.Active() || !t->alsoLink.Active()) continue;
         // Keep the tween alive through its own callbacks, which may kill it.
         std::shared_ptr<Tween> hold = tweens_[i];
         const double dt = world_.Clock().Delta(t->clock);

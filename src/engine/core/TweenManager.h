@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/OwnerIndex.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TweenHandle.h"
 
@@ -14,7 +15,8 @@ class World;
 
 // The world's running tweens, stepped once per frame in the order they were made. A tween ends
 // when it completes, is killed, or its owner ends; an exception from its setter is logged and
-// ends that tween alone.
+// ends that tween alone. It pauses, its clock standing still, while an owner it is linked to is
+// inactive (see World).
 class TweenManager {
 public:
     explicit TweenManager(World& world) : world_(world) {}
@@ -22,6 +24,8 @@ public:
     TweenManager& operator=(const TweenManager&) = delete;
 
     TweenHandle Add(std::shared_ptr<Tween> tween);
+    // Ties a tween to a further owner as well (TweenHandle::SetLink).
+    void AddLink(const std::shared_ptr<Tween>& tween, Owner owner);
 
     // Ends every tween whose target is this key (top-level tweens; a sequence's elements go
     // with their sequence). With `complete` each first jumps to its end and runs its completion;
@@ -42,6 +46,7 @@ public:
 private:
     World& world_;
     std::vector<std::shared_ptr<Tween>> tweens_;
+    OwnerIndex<Tween> byOwner_;
 };
 
 }  // namespace Engine

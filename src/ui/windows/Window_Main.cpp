@@ -353,7 +353,8 @@ void Window_Main::ShowUI(bool isHide, bool showProp) {
 }
 
 void Window_Main::TweenProp(Engine::Node* button, float delay) {
-    if (!button) return;
+    // The other hand's panel is hidden: its wiggle would only wait there, piling up, unseen.
+    if (!button || !button->ActiveInHierarchy()) return;
     Engine::Image* light = nullptr;
     if (Engine::Node* l = button->Find("Light")) light = l->Get<Engine::Image>();
     if (light) light->SetColor({0.235f, 1, 0, 0});

@@ -72,7 +72,7 @@ TEST(Routine, StopsForGoodWhenItsOwnerIsDestroyed) {
     EXPECT_EQ(ticks, 4);
 }
 
-TEST(Routine, StopsWhenItsNodeIsDeactivatedAndRefusesAnInactiveOwner) {
+TEST(Routine, PausesWhileItsNodeIsInactiveAndRefusesAnInactiveOwner) {
     World world;
     TestClock clock(world);
     int ticks = 0;
@@ -81,10 +81,12 @@ TEST(Routine, StopsWhenItsNodeIsDeactivatedAndRefusesAnInactiveOwner) {
     auto* owner = node.Add<Host>();
     RoutineHandle h = owner->StartRoutine(Forever(ticks));
     parent.SetActive(false);
-    EXPECT_FALSE(h.IsRunning());
+    clock.Step(3);
+    EXPECT_TRUE(h.IsRunning()) << "hidden, not ended";
+    EXPECT_EQ(ticks, 1);
     parent.SetActive(true);
     clock.Step(2);
-    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(ticks, 3) << "it carries on where it stood";
 
     parent.SetActive(false);
     LogCapture log;

@@ -269,7 +269,8 @@ TEST_F(WindowMainTest, APropPromptWhileSlidAwaySlidesBackAndWigglesTheShuffleLat
     EXPECT_EQ(At("Content/Bottom/Props/Right/BtnShuffle").LocalRotationZ(), 0) << "the wiggle waits 0.5 s";
     Seconds(0.2);
     EXPECT_NE(At("Content/Bottom/Props/Right/BtnShuffle").LocalRotationZ(), 0);
-    EXPECT_NE(At("Content/Bottom/Props/Left/BtnShuffle").LocalRotationZ(), 0);
+    EXPECT_FALSE(At("Content/Bottom/Props/Left").ActiveInHierarchy());
+    EXPECT_EQ(At("Content/Bottom/Props/Left/BtnShuffle").LocalRotationZ(), 0) << "the other hand's panel is hidden";
     EXPECT_EQ(At("Content/Bottom/Props/Right/BtnMagic").LocalRotationZ(), 0);
     Seconds(1.5);
     EXPECT_NEAR(At("Content/Bottom/Props/Right/BtnShuffle").LocalRotationZ(), 0, 1e-3);
@@ -368,8 +369,10 @@ TEST_F(WindowMainTest, AHintWithNothingToSuggestWigglesOnePairChosenAtRandom) {
         Seconds(0.1);
         for (const char* side : {"Left", "Right"}) {
             const std::string panel = std::string("Content/Bottom/Props/") + side;
-            EXPECT_NE(At(panel + "/BtnMagic").LocalRotationZ() != 0, !magic) << seed;
-            EXPECT_NE(At(panel + "/BtnShuffle").LocalRotationZ() != 0, magic) << seed;
+            // Only the shown hand's panel wiggles.
+            const bool shown = At(panel).ActiveInHierarchy();
+            EXPECT_EQ(At(panel + "/BtnMagic").LocalRotationZ() != 0, shown && magic) << seed << side;
+            EXPECT_EQ(At(panel + "/BtnShuffle").LocalRotationZ() != 0, shown && !magic) << seed << side;
         }
         (magic ? sawMagic : sawShuffle) = true;
         Seconds(1.5);
