@@ -557,15 +557,22 @@ TEST_F(IAPManagerTest, RestoreKeepsTheAskedTypeAndConsumesARestoredConsumableOnc
     ASSERT_TRUE(h.StartUp());
     h.sdk().Owned().AddPaid(Magic, 0);
     Outcome early;
+    Outcome earlyOwned;
     Iap(h).Restore(IAPProductType::Consumable, early.Callback());
+    Iap(h).Restore(IAPProductType::NonConsumable, earlyOwned.Callback());
     EXPECT_EQ(early.calls, 1);
     EXPECT_FALSE(early.value);
+    EXPECT_FALSE(earlyOwned.value);
     EXPECT_TRUE(h.Calls("queryPurchases").empty());
     ASSERT_TRUE(h.StepUntil([&] { return Iap(h).IsStoreReady(); }, 600));
     h.clock().Advance(2);
-    auto queries = h.Calls("queryPurchases");
-    ASSERT_EQ(queries.size(), 1u);
-    EXPECT_EQ(queries[0]->OptArray("args")->At(0)->GetObject()->OptInt("type", -1), 0);
+    // Each restore is repeated with the type it was asked for, once, and without its callback.
+    std::vector<int> types;
+    for (auto& query : h.Calls("queryPurchases"))
+        types.push_back(query->OptArray("args")->At(0)->GetObject()->OptInt("type", -1));
+    EXPECT_EQ(types, (std::vector<int>{0, 1}));
+    EXPECT_EQ(early.calls, 1);
+    EXPECT_EQ(earlyOwned.calls, 1);
     // The subscription checks deliver the running yearly one; the restore the wands, once.
     int magic = 0;
     for (auto& [id, source] : delivery.delivered)
