@@ -547,7 +547,10 @@ void IAPManager::CheckAllSubscriptions(std::function<void(SubscriptionState)> on
             return;
         }
         checkingSubscriptions_ = false;
-        if (r->failed == 0) {
+        if (r->storeIds.empty()) {
+            // No table to know them by is no proof that the player has none.
+            Client::LogError("[ModIAP] No subscription products to check; the subscription state stays as it was");
+        } else if (r->failed == 0) {
             bool active = false;
             for (const std::string& id : r->storeIds)
                 if (IAPProduct* p = FindByStoreId(id)) active = active || p->IsAvailable();

@@ -710,6 +710,15 @@ TEST_F(IAPManagerTest, AFailedCheckLeavesTheSubscriptionStateUnknown) {
     }
 }
 
+TEST_F(IAPManagerTest, WithoutThePurchaseTableTheSubscriptionStateStaysUnknown) {
+    PlatformHarness h;
+    ASSERT_TRUE(h.StartUp());
+    ASSERT_TRUE(h.StepUntil([&] { return Iap(h).IsStoreReady(); }));
+    h.clock().Advance(1);
+    EXPECT_TRUE(Iap(h).Products().empty());
+    EXPECT_EQ(Iap(h).GetSubscriptionState(), SubscriptionState::Unknown);
+}
+
 TEST_F(IAPManagerTest, CheckSubscriptionOfAConsumableAnswersFalseWithoutTheStore) {
     Game h;
     ASSERT_TRUE(h.StartUp());
