@@ -34,7 +34,8 @@ public:
     template <class T>
     using Plain = T;
 
-    // Installs Create as the client's module factory.
+    // Installs Create as the client's module factory, and what the ad module reaches above its
+    // layer (sound, message box, player) and the orientation listener's banner side.
     static void Install(Client& client);
     static void Create(Client& client) { CreateAs<Plain>(client); }
 

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "PlatformHarness.h"
+#include "app/ClientModules.h"
 #include "client/EventManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "foundation/util/WallClock.h"
 #include "json/JArray.h"
 #include "json/JObject.h"
@@ -16,6 +18,7 @@
 #include "platform/IAPManager.h"
 #include "platform/IAdHost.h"
 #include "platform/ITipView.h"
+#include "table/ScreenOrientationListener.h"
 
 namespace {
 
@@ -488,6 +491,26 @@ TEST_F(AdTest, TheSdksEventsReachTheSoundTheBannerAndTheStartWindow) {
     EXPECT_FALSE(Ad().IsBannerShowing());
     EXPECT_EQ(events.size(), 3u);
     EXPECT_EQ(CallCount("hideBannerAds"), 1u);
+}
+
+TEST_F(AdTest, TurningTheScreenHidesTheBannerAndTurningBackAsksForItAgain) {
+    harness = std::make_unique<PlatformHarness>();
+    ClientModules::Install(harness->client());
+    ASSERT_TRUE(harness->StartUp());
+    Engine::ScreenInfo& screen = harness->world().Screen();
+    harness->world().CreateNode("Orientation").Add<ScreenOrientationListener>();
+    Play(0.1);
+    screen.SetSize(1920, 1080);
+    screen.SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
+    Play(0.1);
+    EXPECT_EQ(CallCount("hideBannerAds"), 1u);
+    EXPECT_EQ(CallCount("showBannerAds"), 0u);
+    screen.SetSize(1080, 1920);
+    screen.SetOrientation(Engine::ScreenOrientation::Portrait);
+    Play(0.1);
+    ASSERT_EQ(CallCount("showBannerAds"), 1u);
+    EXPECT_EQ(harness->Calls("showBannerAds")[0]->OptArray("args")->At(0)->AsString(), "Orientation");
+    ScreenOrientationListener::SetBannerHook({});
 }
 
 TEST_F(AdTest, RestoreAdsBringsTheBannerBackOnlyWhenOneWasShowing) {

@@ -1,6 +1,7 @@
 #include "ui/windows/GameFlowHooks.h"
 
 #include "client/Client.h"
+#include "platform/AdManager.h"
 #include "progress/DailyChallengeManager.h"
 #include "progress/GameDataManager.h"
 
@@ -34,7 +35,10 @@ GameFlowHooks GameFlowHooks::Defaults() {
         if (DailyChallengeManager* daily = ClientDaily()) daily->isPlaying = false;
     };
     h.IsTodayCompleted = [] { return false; };
-    h.IsBannerAllowed = [] { return false; };
+    h.IsBannerAllowed = [] {
+        AdManager* ad = Client::Inst ? Client::Inst->Ad : nullptr;
+        return ad != nullptr && ad->IsBannerAllowed();
+    };
     h.Events = []() -> EventManager* { return Client::Inst ? Client::Inst->Event : nullptr; };
     return h;
 }

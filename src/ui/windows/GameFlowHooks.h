@@ -7,9 +7,9 @@ class GameDataManager;
 
 // What the game menu and the win window ask of the game flow, the daily challenge, the ad
 // module and the event hub, in one place so that the composition (or a test) can point each
-// call elsewhere. The defaults reach the client's modules; where a module has no answer yet,
-// each does what the game does when there is nothing to offer: today's challenge is not
-// solved, no challenge is being played (so there is none to leave), no banner shows.
+// call elsewhere. The defaults reach the client's modules (the banner: the ad module); where a
+// module has no answer yet, each does what the game does when there is nothing to offer:
+// today's challenge is not solved, no challenge is being played (so there is none to leave).
 struct GameFlowHooks {
     // The game module; null before the client has made it.
     std::function<GameDataManager*()> Game;

@@ -1,12 +1,19 @@
 #include "ui/windows/HudActions.h"
 
 #include "client/Client.h"
+#include "platform/AdManager.h"
 #include "progress/GameDataManager.h"
 
 HudActions HudActions::Defaults() {
     HudActions a;
-    a.BannerHeight = [] { return 0.0f; };
-    a.IsBannerAllowed = [] { return false; };
+    a.BannerHeight = [] {
+        AdManager* ad = Client::Inst ? Client::Inst->Ad : nullptr;
+        return ad ? ad->GetBannerHeight() : 0.0f;
+    };
+    a.IsBannerAllowed = [] {
+        AdManager* ad = Client::Inst ? Client::Inst->Ad : nullptr;
+        return ad != nullptr && ad->IsBannerAllowed();
+    };
     a.IsTaskUnlocked = [] { return false; };
     a.HasTaskCollectable = [] { return false; };
     a.ClaimDailyGift = [] {};

@@ -319,6 +319,7 @@ float Window_Main::TableRestY() const {
 void Window_Main::OnRefreshBottom(ClientEvent, const EventArgs&) {
     const float offset = BannerOffset();
     MoveY(trmBottom.Get(), offset);
+    if (Engine::Node* band = trmAdBannerBG.Get()) band->SetSizeDelta({band->SizeDelta().x, offset});
     MoveY(rtShow.Get(), offset);
     MoveY(trmTable.BoundNode(), isUIHide ? HiddenTableY : TableRestY());
     if (Engine::Image* picture = trmTable.Get())

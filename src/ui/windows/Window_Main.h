@@ -35,6 +35,8 @@ public:
     Props_Window_Main props;
 
     Engine::PropNode trmBottom{*this, "Content/Bottom"};
+    // The backdrop under the banner, as tall as the banner's room.
+    Engine::PropNode trmAdBannerBG{*this, "AdBannerBG"};
     Engine::PropElement<Engine::Image> trmTable{*this, "Content/Bottom/Table"};
     Engine::PropNode trmPropsRight{*this, "Content/Bottom/Props/Right"};
     Engine::PropNode trmPropsLeft{*this, "Content/Bottom/Props/Left"};

@@ -258,6 +258,22 @@ TEST_F(WindowMainTest, TheBannerLiftsTheBottomAndTheHeldPanelScaledInLandscape) 
     EXPECT_NEAR(hud->BannerOffset(), 150 * 1.78f, 0.01);
 }
 
+TEST_F(WindowMainTest, TheBannerBandIsAsTallAsTheBannersRoom) {
+    float height = 200;
+    bool allowed = true;
+    HudActions::Current().BannerHeight = [&] { return height; };
+    HudActions::Current().IsBannerAllowed = [&] { return allowed; };
+    Open();
+    EXPECT_FLOAT_EQ(At("AdBannerBG").SizeDelta().y, 200);
+    height = 120;
+    client->Event->Dispatch(ClientEvent::BannerAdRefresh);
+    EXPECT_FLOAT_EQ(At("AdBannerBG").SizeDelta().y, 120);
+    // Ads gone: no room, no band.
+    allowed = false;
+    client->Event->Dispatch(ClientEvent::BannerAdRefresh);
+    EXPECT_FLOAT_EQ(At("AdBannerBG").SizeDelta().y, 0);
+}
+
 TEST_F(WindowMainTest, APropPromptWhileSlidAwaySlidesBackAndWigglesTheShuffleLater) {
     Open();
     hud->BtnShowUI();
