@@ -294,6 +294,7 @@ void AdManager::ShowAdFailTip(AdFailReason reason) {
 }
 
 void AdManager::RemoveAds() {
+    LogStep("RemoveAds");
     isRemoveAd_ = true;
     HideBanner();
     SaveInfo(true);
@@ -301,6 +302,7 @@ void AdManager::RemoveAds() {
 }
 
 void AdManager::RestoreAds() {
+    LogStep("RestoreAds");
     isRemoveAd_ = false;
     if (isBannerShowing_) ShowBanner("Recover");
     SaveInfo(true);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/GameStartup.h"
@@ -57,6 +58,9 @@ TEST(StartupRunTest, TheStartWindowShowsTheClientsStartUpAndClosesAfterItsMinimu
         host.Attach(world);
         GameStartup::Options startup;
         startup.dataFolder = data;
+        // No splash ad, whose end would close the window before its bar is full.
+        startup.sdkScenario = (data / "scenario.json").string();
+        std::ofstream(startup.sdkScenario) << R"({"Ads": {"Splash": null}})";
         auto game = GameStartup::Start(world, startup);
         host.Run(world, [&](SdlRenderer&) {
             ++frame;
