@@ -118,6 +118,22 @@ INSTANTIATE_TEST_SUITE_P(Ads, AdsVideo,
                                            VideoCase{"not ready offline", R"({"Network": false})", {false}, 0, 0,
                                                      true}));
 
+TEST(Ads, TheNoNetworkBoxsButtonOpensTheNetworkSettings) {
+    E2eRun run;
+    run.scenario = R"({"Network": false})";
+    run.observe = [&](const ScriptRunner::Result& r, GameManager*) {
+        if (r.line == 2 && Client::Inst != nullptr && Client::Inst->Ad != nullptr)
+            Client::Inst->Ad->ShowVideo("RefillProp", nullptr, nullptr, nullptr);
+    };
+    // The box's slide-in blocks input for its length: the press waits it out.
+    ASSERT_EQ(run.Run({Scripts::Settle, Scripts::Settle, R"({"action":"expect","window":1005,"open":true})",
+                       R"({"action":"wait","seconds":1})", R"({"action":"press","window":1005,"path":"Content/Bottom/BtnYes"})",
+                       R"({"action":"expect","window":1005,"open":false})", R"({"action":"wait","seconds":1})",
+                       Scripts::Quit}),
+              0);
+    EXPECT_EQ(CallCount(run, "openWifiSetting"), 1);
+}
+
 fs::path ShotFolder(const E2eRun& run) {
     const char* env = std::getenv("KL_E2E_SHOTS");
     return env ? fs::path(env) : run.Folder();
