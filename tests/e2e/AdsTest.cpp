@@ -8,6 +8,7 @@
 #include "E2eRun.h"
 #include "Scripts.h"
 #include "client/Client.h"
+#include "engine/ui/AudioSource.h"
 #include "engine/ui/WindowManager.h"
 #include "json/JArray.h"
 #include "json/JObject.h"
@@ -132,6 +133,22 @@ TEST(Ads, TheNoNetworkBoxsButtonOpensTheNetworkSettings) {
                        Scripts::Quit}),
               0);
     EXPECT_EQ(CallCount(run, "openWifiSetting"), 1);
+}
+
+TEST(Ads, TheSoundIsSilencedWhileAnAdPlays) {
+    E2eRun run;
+    run.scenario = R"({"Config": {"FirstInterEnable": false}})";
+    std::vector<bool> paused;
+    run.observe = [&](const ScriptRunner::Result& r, GameManager*) {
+        if (r.line == 2 && Client::Inst != nullptr && Client::Inst->Ad != nullptr)
+            Client::Inst->Ad->ShowVideo("RefillProp", nullptr, nullptr, nullptr);
+        paused.push_back(Engine::AudioSource::ListenerPaused());
+    };
+    ASSERT_EQ(run.Run({Scripts::Settle, Scripts::Settle, R"({"action":"wait","seconds":1})",
+                       R"({"action":"wait","seconds":3})", Scripts::Quit}),
+              0);
+    ASSERT_GE(paused.size(), 4u);
+    EXPECT_EQ(std::vector<bool>(paused.begin(), paused.begin() + 4), (std::vector<bool>{false, false, true, false}));
 }
 
 fs::path ShotFolder(const E2eRun& run) {
