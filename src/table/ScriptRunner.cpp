@@ -247,6 +247,9 @@ ScriptRunner::Result ScriptRunner::Press(const Action& a) {
     // Windows slide in behind a block: wait until the element shows and the pointer reaches it.
     const int frames = static_cast<int>(a.within.value_or(PressLimit) / host_.FrameSeconds() + 0.5);
     std::string blocker;
+    // A press and its release are a frame apart: an element still sliding in would have moved
+    // away from under the release, and the click would be lost.
+    std::optional<Engine::Vec2> last;
     for (int i = 0; i <= frames; ++i) {
         Engine::World* world = host_.CurrentWorld();
         const Engine::Node* node = target.Get();
@@ -266,7 +269,9 @@ ScriptRunner::Result ScriptRunner::Press(const Action& a) {
             const Engine::Node* hit = onScreen ? world->Pointer().HitTest(point) : nullptr;
             bool reached = false;
             for (const Engine::Node* n = hit; n && !reached; n = n->Parent()) reached = n == node;
-            if (reached) {
+            const bool steady = last && (point - *last).Dot(point - *last) < 1.0f;
+            last = point;
+            if (reached && steady) {
                 world->Pointer().Press(point);
                 host_.Frame();
                 world->Pointer().Release(point);
@@ -276,6 +281,7 @@ ScriptRunner::Result ScriptRunner::Press(const Action& a) {
                 return r;
             }
             blocker = !onScreen ? "it lies off the screen"
+                      : reached ? "it keeps moving"
                       : hit     ? "it is covered by " + hit->Path()
                                 : "nothing takes a press there";
         }
