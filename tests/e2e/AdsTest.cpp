@@ -73,9 +73,11 @@ TEST(Ads, ASubscriberGetsNoBannerAndNoInterstitialAlsoWhenStartingOffline) {
         EXPECT_TRUE(run.Saved("ModAd")->OptBool("IsRemoveAd", false)) << scenario;
     }
     // Offline the store never answered, and the SDK never heard that ads are back.
-    for (const JObjectPtr& line : run.Trace())
-        if (line && line->OptString("call", "") == "updateAdsConfig")
+    for (const JObjectPtr& line : run.Trace()) {
+        if (line && line->OptString("call", "") == "updateAdsConfig") {
             EXPECT_EQ(line->OptArray("args")->At(0)->ToString(), R"({"IsRemoveAds":true})");
+        }
+    }
 }
 
 // No window plays a video yet: the script's third action asks for one, as the refill window
