@@ -7,9 +7,13 @@
 #include "engine/ui/WindowManager.h"
 #include "platform/IAdHost.h"
 #include "platform/ITipView.h"
+#include "progress/PlayerHooks.h"
 #include "table/ScreenOrientationListener.h"
+#include "ui/audio/AudioButton.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/windows/Msg_Window_AwardShow.h"
 #include "ui/windows/Msg_Window_CommonTip.h"
+#include "ui/windows/Window_AwardShow.h"
 #include "ui/windows/WindowEnum.h"
 
 namespace {
@@ -36,9 +40,10 @@ public:
         windows->Show(id, std::move(msg), Engine::WindowLayer::Bottom);
     }
 
-    // The player module keeps no new-player protection yet; the pacing's own time and game
-    // spacing still hold the first interstitial back.
-    bool IsNewPlayer() override { return false; }
+    bool IsNewPlayer() override {
+        PlayerManager* player = Player();
+        return player != nullptr && player->IsNewPlayer();
+    }
 
     int GamesSinceLaunch() override {
         const PlayerManager* player = Player();
@@ -55,11 +60,28 @@ private:
 
 GameAdHost g_adHost;
 
+void ShowAward(const RewardItems& items, const std::string& title) {
+    Engine::WindowManager* windows = Engine::WindowManager::Current();
+    if (windows == nullptr) {
+        PlayerHooks::Defaults().ShowAward(items, title);
+        return;
+    }
+    auto msg = std::make_shared<Msg_Window_AwardShow>();
+    msg->ItemInfos = items;
+    msg->Title = title;
+    Window_AwardShow::Show(*windows, std::move(msg));
+}
+
 }  // namespace
 
 void ClientModules::Install(Client& client) {
     client.SetModuleFactory(&ClientModules::Create);
     IAdHost::Install(&g_adHost);
+    PlayerHooks::Current().ShowAward = &ShowAward;
+    AudioButton::SetVibrator([](int32_t milliseconds, int32_t amplitude) {
+        if (PlayerManager* player = Client::Inst != nullptr ? Client::Inst->Player : nullptr)
+            player->Vibrate(milliseconds, amplitude);
+    });
     // A turn to landscape takes the banner away, a turn back upright asks for it again.
     ScreenOrientationListener::SetBannerHook([](bool show) {
         AdManager* ad = Client::Inst != nullptr ? Client::Inst->Ad : nullptr;

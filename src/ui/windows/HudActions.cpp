@@ -3,6 +3,7 @@
 #include "client/Client.h"
 #include "platform/AdManager.h"
 #include "progress/GameDataManager.h"
+#include "progress/PlayerManager.h"
 
 HudActions HudActions::Defaults() {
     HudActions a;
@@ -16,7 +17,9 @@ HudActions HudActions::Defaults() {
     };
     a.IsTaskUnlocked = [] { return false; };
     a.HasTaskCollectable = [] { return false; };
-    a.ClaimDailyGift = [] {};
+    a.ClaimDailyGift = [] {
+        if (Client::Inst && Client::Inst->Player) Client::Inst->Player->ClaimDailyGift();
+    };
     a.ContinueGame = [] {
         if (Client::Inst && Client::Inst->Game) Client::Inst->Game->ContinueGame();
     };

@@ -6,9 +6,9 @@
 // place so that the composition layer can point each call at its owner. The table's calls are
 // empty until the composition sets them: the display then logs and does nothing (a prop use
 // answers false without a tip). The banner's room comes from the ad module (none without
-// it). The other defaults do what the game does when the module has nothing to offer: tasks
-// locked with nothing to collect, no daily gift due; the first opening continues the game
-// through the game module.
+// it), the daily gift from the player module. The other defaults do what the game does when
+// the module has nothing to offer: tasks locked with nothing to collect; the first opening
+// continues the game through the game module.
 struct HudActions {
     using UseProp = std::function<void(std::function<void(bool used)>)>;
 

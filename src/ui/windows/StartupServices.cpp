@@ -1,20 +1,17 @@
 #include "ui/windows/StartupServices.h"
 
 #include "client/Client.h"
-#include "client/ConfigManager.h"
-#include "engine/core/StoredSettings.h"
 #include "engine/ui/WindowManager.h"
 #include "platform/AdManager.h"
 #include "platform/AnalyticsEvent.h"
 #include "platform/ZUVManager.h"
+#include "progress/PlayerManager.h"
 #include "ui/windows/WindowEnum.h"
 
 namespace {
 
 AdManager* Ad() { return Client::Inst ? Client::Inst->Ad : nullptr; }
-
-// Kept for the player until the player module keeps it in its saved state.
-constexpr std::string_view FirstInterKey = "HasShowFirstInterAd";
+PlayerManager* Player() { return Client::Inst ? Client::Inst->Player : nullptr; }
 
 }  // namespace
 
@@ -34,18 +31,14 @@ StartupServices StartupServices::Defaults() {
         if (Client::Inst && Client::Inst->ZUV) Client::Inst->ZUV->InitLeaderboard();
     };
     s.GoMain = [](bool showFirstInter) {
-        if (auto* m = Engine::WindowManager::Current()) m->Show(WindowId(WindowEnum::Main));
-        AdManager* ad = Ad();
-        if (ad == nullptr) return;
-        ad->ShowBanner("Main");
-        const ConfigManager* config = Client::Inst->Config;
-        Engine::StoredSettings& stored = Engine::StoredSettings::Shared();
-        if (!showFirstInter || config == nullptr || !config->FirstInterEnable() || stored.GetBool(FirstInterKey)) return;
-        ad->ShowInter("FirstInter", nullptr, nullptr, nullptr, false, false);
-        stored.SetBool(FirstInterKey, true);
-        stored.Save();
+        if (PlayerManager* player = Player())
+            player->GoMain(showFirstInter);
+        else if (auto* m = Engine::WindowManager::Current())
+            m->Show(WindowId(WindowEnum::Main));
     };
-    s.RestorePurchases = [](bool) {};
+    s.RestorePurchases = [](bool showWait) {
+        if (PlayerManager* player = Player()) player->RestorePurchases(showWait);
+    };
     return s;
 }
 

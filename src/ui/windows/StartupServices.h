@@ -4,10 +4,8 @@
 
 // What the start screens ask of the ad, player and purchase modules, in one place so that the
 // composition layer can point each call at its module. The splash and the ads-removed state
-// come from the ad module; going to the table opens the head-up display, shows the "Main"
-// banner and, once for the player when the configuration allows it, the first interstitial.
-// Nothing is restored yet; "Game_Open" goes to analytics and the leaderboard starts through
-// the SDK.
+// come from the ad module; going to the table and the purchase restore are the player
+// module's; "Game_Open" goes to analytics and the leaderboard starts through the SDK.
 struct StartupServices {
     std::function<bool()> IsSplashEnded;
     std::function<bool()> IsAdFree;
