@@ -1,7 +1,9 @@
 // An idle frame of a 374-node window panel (a faded group over a header, a close button and a
 // masked list of 61 rows, each with a background, an icon, two texts and a button), updated and
 // drawn, as time per frame, as a multiple of an empty frame measured in the same run, and as
-// heap allocations per frame. Nothing moves, so what it costs is the walks themselves.
+// heap allocations per frame. Nothing moves, so what it costs is the walks themselves. A second
+// figure adds what the frame cost when each graphic looked up its group alpha and each button its
+// groups' interactivity every frame, the walks before they carried that state down.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -10,12 +12,14 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -120,6 +124,30 @@ double EmptyFrameNs() {
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / frames;
 }
 
+template <class T>
+void Collect(Node& n, std::vector<T*>& out) {
+    for (size_t i = 0; i < n.BehaviourCount(); ++i)
+        if (auto* t = dynamic_cast<T*>(n.BehaviourAt(i))) out.push_back(t);
+    for (size_t i = 0; i < n.ChildCount(); ++i) Collect(*n.Child(i), out);
+}
+
+// The look-ups each frame once made: a group alpha per graphic drawn, the groups'
+// interactivity per button refreshing its tint.
+struct LookUps {
+    std::vector<Graphic*> graphics;
+    std::vector<Selectable*> selectables;
+    explicit LookUps(World& world) {
+        for (Node* r : world.Roots()) {
+            Collect(*r, graphics);
+            Collect(*r, selectables);
+        }
+    }
+    void Run(double& sink) const {
+        for (const Graphic* g : graphics) sink += CanvasGroup::AlphaAt(g->GetNode());
+        for (const Selectable* s : selectables) sink += s->IsInteractable() ? 1 : 0;
+    }
+};
+
 void IdlePanelFrame(benchmark::State& state) {
     const double emptyNs = EmptyFrameNs();
     Panel panel;
@@ -139,7 +167,25 @@ void IdlePanelFrame(benchmark::State& state) {
     state.counters["x empty frame"] = frames && emptyNs > 0 ? ns / frames / emptyNs : 0;
 }
 
+void IdlePanelFrameWithLookUps(benchmark::State& state) {
+    Panel panel;
+    const LookUps lookUps(panel.world);
+    NullUiRenderer renderer;
+    panel.world.Draw(renderer);
+    const long long before = allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        panel.world.Tick(kFrame);
+        panel.world.Draw(renderer);
+        lookUps.Run(renderer.sink);
+        ++frames;
+    }
+    state.counters["graphics"] = static_cast<double>(lookUps.graphics.size());
+    state.counters["allocs/frame"] = frames ? static_cast<double>(allocations.load() - before) / frames : 0;
+}
+
 }  // namespace
 
 BENCHMARK(IdlePanelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IdlePanelFrameWithLookUps)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

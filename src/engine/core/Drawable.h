@@ -7,11 +7,28 @@
 
 namespace Engine {
 
+// What a draw or hit walk carries from a node down to everything below it, so what is drawn or
+// tested reads what its ancestors set instead of looking up the tree for it each time. Drawables
+// that shape their subtree set it as the walk enters their node; the walk restores it on leaving.
+// The interface toolkit gives the fields their meaning (group opacity and hit blocking, masks).
+struct WalkState {
+    float alpha = 1;
+    bool takesHits = true;
+    // A hit walk's point lies outside a clip above.
+    bool clippedOut = false;
+};
+
 // What the back-end draws with; the interface toolkit defines the operations its elements need
 // on a subclass, and the back-end implements them.
 class Renderer {
 public:
     virtual ~Renderer() = default;
+    // While World::Draw walks the tree, the state carried to the node being drawn; null outside.
+    const WalkState* Walk() const { return walk_; }
+
+private:
+    friend class World;
+    const WalkState* walk_ = nullptr;
 };
 
 // A behaviour that draws: images, texts and the like. World::Draw calls Draw for each enabled
@@ -25,6 +42,23 @@ public:
     // The full width and height of what it draws in its own local space (a sprite's size, a
     // mesh's bounds), when it has something to draw.
     virtual std::optional<Vec2> LocalBounds() const { return std::nullopt; }
+
+    // For one that shapes its subtree: EnterNode sets the state for its own node and everything
+    // below, before anything on the node is drawn or tested; EnterChildren for the children only.
+    // `hitPoint` is the canvas point of a hit walk, null while drawing.
+    bool ShapesSubtree() const { return shapesSubtree_; }
+    virtual void EnterNode(WalkState& state, const Vec2* hitPoint) const {}
+    virtual void EnterChildren(WalkState& state, const Vec2* hitPoint) const {}
+    // Whether it takes a hit at a canvas point, given what the hit walk carried to its node.
+    virtual bool TakesHit(Vec2 canvasPoint, const WalkState& state) const {
+        return IsHitTarget() && HitContains(canvasPoint);
+    }
+
+protected:
+    void SetShapesSubtree() { shapesSubtree_ = true; }
+
+private:
+    bool shapesSubtree_ = false;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/DragFilter.h"
+#include "engine/core/Drawable.h"
 #include "engine/core/Guard.h"
 #include "engine/core/World.h"
 
@@ -10,26 +11,40 @@ namespace Engine {
 
 namespace {
 
-bool TakesHit(const Node& node, Vec2 p) {
+bool TakesHit(const Node& node, Vec2 p, const WalkState& state) {
     for (size_t i = 0; i < node.BehaviourCount(); ++i) {
         Behaviour* b = node.BehaviourAt(i);
-        if (b && b->IsActiveAndEnabled() && b->IsHitTarget() && b->HitContains(p)) return true;
+        if (!b || !b->IsActiveAndEnabled()) continue;
+        const bool hit = b->IsDrawable() ? static_cast<const Drawable*>(b)->TakesHit(p, state)
+                                         : b->IsHitTarget() && b->HitContains(p);
+        if (hit) return true;
     }
     return false;
 }
 
-// Front to back: later roots and later children first, a node after its own children.
-Node* HitFront(Node& node, Vec2 p) {
+// Front to back: later roots and later children first, a node after its own children. The
+// state groups and masks set is carried down rather than looked up for every hit target.
+Node* HitFront(Node& node, Vec2 p, WalkState state) {
     if (!node.ActiveInHierarchy()) return nullptr;
-    for (size_t i = node.ChildCount(); i-- > 0;)
-        if (Node* hit = HitFront(*node.Child(i), p)) return hit;
-    return TakesHit(node, p) ? &node : nullptr;
+    World::ShapeWalk(node, state, &p, false);
+    if (node.ChildCount() > 0) {
+        WalkState below = state;
+        World::ShapeWalk(node, below, &p, true);
+        for (size_t i = node.ChildCount(); i-- > 0;)
+            if (Node* hit = HitFront(*node.Child(i), p, below)) return hit;
+    }
+    return TakesHit(node, p, state) ? &node : nullptr;
 }
 
-void HitAll(Node& node, Vec2 p, std::vector<Node*>& out) {
+void HitAll(Node& node, Vec2 p, WalkState state, std::vector<Node*>& out) {
     if (!node.ActiveInHierarchy()) return;
-    for (size_t i = node.ChildCount(); i-- > 0;) HitAll(*node.Child(i), p, out);
-    if (TakesHit(node, p)) out.push_back(&node);
+    World::ShapeWalk(node, state, &p, false);
+    if (node.ChildCount() > 0) {
+        WalkState below = state;
+        World::ShapeWalk(node, below, &p, true);
+        for (size_t i = node.ChildCount(); i-- > 0;) HitAll(*node.Child(i), p, below, out);
+    }
+    if (TakesHit(node, p, state)) out.push_back(&node);
 }
 
 }  // namespace
@@ -83,13 +98,13 @@ void PointerInput::DeliverPending() {
 
 Node* PointerInput::HitTest(Vec2 p) const {
     for (size_t i = world_.RootCount(); i-- > 0;)
-        if (Node* hit = HitFront(*world_.Root(i), p)) return hit;
+        if (Node* hit = HitFront(*world_.Root(i), p, WalkState{})) return hit;
     return nullptr;
 }
 
 std::vector<Node*> PointerInput::HitTestAll(Vec2 p) const {
     std::vector<Node*> out;
-    for (size_t i = world_.RootCount(); i-- > 0;) HitAll(*world_.Root(i), p, out);
+    for (size_t i = world_.RootCount(); i-- > 0;) HitAll(*world_.Root(i), p, WalkState{}, out);
     return out;
 }
 

@@ -229,15 +229,36 @@ void World::FlushDestroyed() {
     std::erase_if(cameras_, [](const Handle<Camera>& c) { return !c; });
 }
 
-void World::DrawNode(Node& node, Renderer& renderer) {
+void World::ShapeWalk(const Node& node, WalkState& state, const Vec2* hitPoint, bool forChildren) {
+    const size_t count = node.BehaviourCount();
+    for (size_t i = 0; i < count; ++i) {
+        const Behaviour* b = node.BehaviourAt(i);
+        if (!b || !b->IsDrawable() || b->IsDestroyed()) continue;
+        const auto* d = static_cast<const Drawable*>(b);
+        if (!d->ShapesSubtree()) continue;
+        if (forChildren)
+            d->EnterChildren(state, hitPoint);
+        else
+            d->EnterNode(state, hitPoint);
+    }
+}
+
+void World::DrawNode(Node& node, Renderer& renderer, WalkState state) {
     if (!node.ActiveInHierarchy()) return;
+    ShapeWalk(node, state, nullptr, false);
+    renderer.walk_ = &state;
     const size_t count = node.BehaviourCount();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = node.BehaviourAt(i);
-        if (b->IsDrawable() && b->IsActiveAndEnabled())
+        if (b && b->IsDrawable() && b->IsActiveAndEnabled())
             GuardAt("Draw", &node, [&] { static_cast<Drawable*>(b)->Draw(renderer); });
     }
-    for (size_t i = 0; i < node.ChildCount(); ++i) DrawNode(*node.Child(i), renderer);
+    if (node.ChildCount() > 0) {
+        WalkState below = state;
+        ShapeWalk(node, below, nullptr, true);
+        for (size_t i = 0; i < node.ChildCount(); ++i) DrawNode(*node.Child(i), renderer, below);
+        renderer.walk_ = &state;
+    }
     for (size_t i = count; i-- > 0;) {
         Behaviour* b = node.BehaviourAt(i);
         if (b && b->IsDrawable() && b->IsActiveAndEnabled())
@@ -246,7 +267,9 @@ void World::DrawNode(Node& node, Renderer& renderer) {
 }
 
 void World::Draw(Renderer& renderer) {
-    for (size_t i = 0; i < roots_.size(); ++i) DrawNode(*roots_[i], renderer);
+    const WalkState top;
+    for (size_t i = 0; i < roots_.size(); ++i) DrawNode(*roots_[i], renderer, top);
+    renderer.walk_ = nullptr;
 }
 
 void World::ApplicationPause(bool paused) {

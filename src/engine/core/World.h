@@ -22,6 +22,7 @@ namespace Engine {
 class Camera;
 class Renderer;
 class Template;
+struct WalkState;
 
 // The scene and everything that drives it. One world stands for the running game; a test makes
 // its own and steps it with a TestClock.
@@ -107,6 +108,9 @@ public:
     // Calls every drawable of every active node in draw order: a node before its children,
     // children in order, then each drawable's AfterChildren.
     void Draw(Renderer& renderer);
+    // Lets the drawables on `node` that shape their subtree set what a walk carries to the node
+    // itself, or (`forChildren`) to its children. `hitPoint` is null while drawing.
+    static void ShapeWalk(const Node& node, WalkState& state, const Vec2* hitPoint, bool forChildren);
 
     // The back-end's lifecycle notifications, passed to every enabled behaviour.
     void ApplicationPause(bool paused);
@@ -156,7 +160,7 @@ private:
     void RunStarts();
     void RunUpdates();
     void RunFixedUpdates();
-    void DrawNode(Node& node, Renderer& renderer);
+    void DrawNode(Node& node, Renderer& renderer, WalkState state);
     uint64_t NextNodeId() { return nextNodeId_++; }
     Node* FinishInstance(Node* root);
 

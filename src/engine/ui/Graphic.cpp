@@ -14,9 +14,15 @@ bool Graphic::HitContains(Vec2 p) const {
     return GetNode().RectContainsWorld(p) && RectMask::AllowsAt(GetNode(), p);
 }
 
-Color Graphic::FinalColor() const {
+bool Graphic::TakesHit(Vec2 p, const WalkState& state) const {
+    return raycastTarget_ && state.takesHits && !state.clippedOut && GetNode().RectContainsWorld(p);
+}
+
+Color Graphic::FinalColor() const { return FinalColor(nullptr); }
+
+Color Graphic::FinalColor(const WalkState* walk) const {
     Color c{color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
-    c.a *= CanvasGroup::AlphaAt(GetNode());
+    c.a *= walk ? walk->alpha : CanvasGroup::AlphaAt(GetNode());
     return c;
 }
 

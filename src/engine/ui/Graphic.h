@@ -30,9 +30,12 @@ public:
 
     bool IsHitTarget() const override;
     bool HitContains(Vec2 canvasPoint) const override;
+    bool TakesHit(Vec2 canvasPoint, const WalkState& state) const override;
 
     // The colour drawn: colour × tint, with the group alpha above applied.
     Color FinalColor() const;
+    // The same, with the group alpha a draw walk carried here (looked up when `walk` is null).
+    Color FinalColor(const WalkState* walk) const;
 
     // The corners of a node's rectangle on the canvas: bottom-left, bottom-right, top-right,
     // top-left; and their bounding box.

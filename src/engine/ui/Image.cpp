@@ -49,7 +49,7 @@ Vec2 Image::UvAt(Vec2 local, Vec2 min, Vec2 max) const {
 void Image::Draw(Renderer& renderer) {
     UiRenderer* r = AsUi(renderer);
     if (!r) return;
-    const Color c = FinalColor();
+    const Color c = FinalColor(renderer.Walk());
     if (c.a <= 0) return;
     const Node& node = GetNode();
     Vec2 min = node.RectMin();

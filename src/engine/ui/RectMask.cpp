@@ -22,6 +22,10 @@ void RectMask::AfterChildren(Renderer& renderer) {
     pushed_ = false;
 }
 
+void RectMask::EnterChildren(WalkState& state, const Vec2* hitPoint) const {
+    if (hitPoint && Enabled() && !CanvasRect().Contains(*hitPoint)) state.clippedOut = true;
+}
+
 bool RectMask::AllowsAt(const Node& node, Vec2 p) {
     for (const Node* n = node.Parent(); n; n = n->Parent()) {
         for (size_t i = 0; i < n->BehaviourCount(); ++i) {

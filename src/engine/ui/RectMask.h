@@ -12,8 +12,10 @@ class Node;
 // keeps pointer hits outside it from reaching them: a scroll view's viewport.
 class RectMask : public Drawable {
 public:
+    RectMask() { SetShapesSubtree(); }
     void Draw(Renderer& renderer) override;
     void AfterChildren(Renderer& renderer) override;
+    void EnterChildren(WalkState& state, const Vec2* hitPoint) const override;
 
     Rect CanvasRect() const;
     // False when a mask above the node (not on it) leaves the point outside.

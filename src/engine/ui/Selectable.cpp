@@ -27,6 +27,18 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
     RefreshTint();
 }
 
+void Selectable::SetTints(const Tints& t) {
+    tints_ = t;
+    if (IsActiveAndEnabled()) RefreshTint();
+}
+
+void Selectable::RefreshTintsBelow(Node& node) {
+    if (node.IsDestroyed() || !node.ActiveInHierarchy()) return;
+    for (size_t i = 0; i < node.BehaviourCount(); ++i)
+        if (auto* s = dynamic_cast<Selectable*>(node.BehaviourAt(i)); s && s->IsActiveAndEnabled()) s->RefreshTint();
+    for (size_t i = 0; i < node.ChildCount(); ++i) RefreshTintsBelow(*node.Child(i));
+}
+
 void Selectable::OnDisable() {
     pressed_ = false;
     if (Graphic* g = TargetGraphic()) g->SetTint(tints_.normal);

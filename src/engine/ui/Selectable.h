@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Graphic;
+class Node;
 
 // Base of the elements the player operates (buttons, sliders): whether they react, and the
 // tint they give their target graphic (the first graphic on the node unless set) while
@@ -27,15 +28,19 @@ public:
     Graphic* TargetGraphic() const;
     void SetTargetGraphic(Graphic* graphic);
     const Tints& GetTints() const { return tints_; }
-    void SetTints(const Tints& t) { tints_ = t; }
+    void SetTints(const Tints& t);
 
     bool IsPressed() const { return pressed_; }
 
+    // Brings the tints of the enabled buttons and sliders at and below `node` up to date; groups
+    // call it when what they allow changes, so tints need no refresh each frame.
+    static void RefreshTintsBelow(Node& node);
+
 protected:
     void OnEnable() override { RefreshTint(); }
+    // Again once the frame it was made in is over, for a target graphic added after it.
+    void Start() override { RefreshTint(); }
     void OnDisable() override;
-    // Keeps the tint right when a group above changes.
-    void Update() override { RefreshTint(); }
     void SetPressed(bool pressed);
     void RefreshTint();
 

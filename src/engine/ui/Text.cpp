@@ -69,7 +69,7 @@ float Text::PreferredHeight() const { return Layout().Height(); }
 void Text::Draw(Renderer& renderer) {
     UiRenderer* r = AsUi(renderer);
     if (!r || text_.empty()) return;
-    const Color c = FinalColor();
+    const Color c = FinalColor(renderer.Walk());
     if (c.a <= 0) return;
     const Node& node = GetNode();
     const TextLayout& layout = Layout();
