@@ -6,7 +6,9 @@
 #include "engine/ui/WindowLayer.h"
 #include "engine/ui/WindowManager.h"
 #include "platform/IAdHost.h"
+#include "platform/IPurchaseDelivery.h"
 #include "platform/ITipView.h"
+#include "progress/IAwardView.h"
 #include "progress/PlayerHooks.h"
 #include "table/ScreenOrientationListener.h"
 #include "ui/audio/AudioButton.h"
@@ -60,6 +62,38 @@ private:
 
 GameAdHost g_adHost;
 
+// The shop's and the bank's grants shown in the award window, queued behind one that shows.
+class GameAwardView final : public IAwardView {
+public:
+    void Show(const RewardItems& items, std::function<void()> onDone) override {
+        Engine::WindowManager* windows = Engine::WindowManager::Current();
+        if (windows == nullptr) {
+            if (onDone) onDone();
+            return;
+        }
+        auto msg = std::make_shared<Msg_Window_AwardShow>();
+        msg->ItemInfos = items;
+        msg->OnDone = std::move(onDone);
+        Window_AwardShow::Show(*windows, std::move(msg));
+    }
+};
+
+GameAwardView g_awardView;
+
+// Paid and restored products go to the shop entry that holds them, or else to the bank level.
+class ShopDelivery final : public IPurchaseDelivery {
+public:
+    void Deliver(const IAPProduct& product, Source source) override {
+        Client* client = Client::Inst;
+        if (client == nullptr) return;
+        if (client->Shop != nullptr && client->Shop->DeliverProduct(product, source)) return;
+        if (source != Source::Subscription && client->Bank != nullptr && client->Bank->DeliverProduct(product)) return;
+        Client::Log("[ModShop] " + product.GetStoreId() + " belongs to no shop entry or bank level; nothing delivered");
+    }
+};
+
+ShopDelivery g_shopDelivery;
+
 void ShowAward(const RewardItems& items, const std::string& title) {
     Engine::WindowManager* windows = Engine::WindowManager::Current();
     if (windows == nullptr) {
@@ -77,6 +111,9 @@ void ShowAward(const RewardItems& items, const std::string& title) {
 void ClientModules::Install(Client& client) {
     client.SetModuleFactory(&ClientModules::Create);
     IAdHost::Install(&g_adHost);
+    IAwardView::Install(&g_awardView);
+    // A delivery installed before (a test's own) stays.
+    if (IPurchaseDelivery::Current() == nullptr) IPurchaseDelivery::Install(&g_shopDelivery);
     PlayerHooks::Current().ShowAward = &ShowAward;
     AudioButton::SetVibrator([](int32_t milliseconds, int32_t amplitude) {
         if (PlayerManager* player = Client::Inst != nullptr ? Client::Inst->Player : nullptr)

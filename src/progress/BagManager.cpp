@@ -58,11 +58,13 @@ bool BagManager::AddItem(ItemId id, int count, const std::string& reason) {
         item = std::make_shared<BagItem>(*row, row->InitAmount);
         items_[id] = item;
     }
-    if (count <= 0) {
+    if (count == 0) {
         LogStep(TextFormat::FormatValues("AddItem skipped: {0} x {1} for \"{2}\" is no grant", ItemIdName(id), count,
                                          reason));
         return false;
     }
+    // A negative count takes items away, unreported; the stack refuses to go below zero.
+    if (count < 0) return item->ChangeAmount(count);
     const int before = Held(*item);
     const bool added = item->ChangeAmount(count);
     if (added) ReportGrant(*item, reason, count, before, Held(*item));

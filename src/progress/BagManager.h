@@ -21,7 +21,8 @@ public:
     void AddItems(const RewardItems& list, const std::string& reason);
     // Ads go off for good before the remove-ads entitlement is counted.
     bool AddReward(const RewardItem& item, const std::string& reason);
-    // Adds count of the item; a count of 0 or less is no grant: logged, false, nothing changes.
+    // Adds count of the item; a negative count takes items away (false, nothing taken, when not
+    // enough are held); a count of 0 is no grant: logged, false, nothing changes.
     bool AddItem(ItemId id, int count, const std::string& reason);
 
     // Null when the item table has no such row.

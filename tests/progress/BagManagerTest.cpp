@@ -149,7 +149,10 @@ TEST_P(BagManagerNoGrant, CountsOfZeroOrLessAreSkippedWithALine) {
     Engine::LogCapture log;
     StartWith("");
     const int count = GetParam().count;
-    EXPECT_FALSE(Bag().AddItem(ItemId::Magic, count, "DailyReward"));
+    // A negative AddItem is a take-away (below); only 0 is no grant there.
+    if (count == 0) {
+        EXPECT_FALSE(Bag().AddItem(ItemId::Magic, count, "DailyReward"));
+    }
     EXPECT_FALSE(Bag().AddReward(RewardItem(ItemId::Shuffle, count), "DailyTask"));
     // A bad row must not hand out the entitlement either.
     EXPECT_FALSE(Bag().AddReward(RewardItem(ItemId::NoAd, count), "Shop"));
@@ -157,7 +160,9 @@ TEST_P(BagManagerNoGrant, CountsOfZeroOrLessAreSkippedWithALine) {
     EXPECT_EQ(AmountOf(ItemId::Shuffle), 3);
     EXPECT_EQ(AmountOf(ItemId::NoAd), 0);
     EXPECT_FALSE(log.Contains("[ModAd] RemoveAds"));
-    EXPECT_TRUE(log.Contains("AddItem skipped: Magic x " + std::to_string(count) + " for \"DailyReward\""));
+    if (count == 0) {
+        EXPECT_TRUE(log.Contains("AddItem skipped: Magic x 0 for \"DailyReward\""));
+    }
     EXPECT_TRUE(log.Contains("AddReward skipped: Shuffle x " + std::to_string(count) + " for \"DailyTask\""));
     EXPECT_TRUE(log.Contains("AddReward skipped: NoAd x " + std::to_string(count) + " for \"Shop\""));
     EXPECT_TRUE(game_->Reports("Tool_Add").empty());
@@ -167,6 +172,32 @@ TEST_P(BagManagerNoGrant, CountsOfZeroOrLessAreSkippedWithALine) {
 INSTANTIATE_TEST_SUITE_P(Counts, BagManagerNoGrant,
                          testing::Values(NoGrantCase{"Zero", 0}, NoGrantCase{"MinusOne", -1},
                                          NoGrantCase{"Lowest", -2147483647 - 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TakeAwayCase {
+    const char* name;
+    int count;
+    bool taken;
+    int left;  // of the one wand held at start
+};
+
+class BagManagerTakeAway : public BagManagerTest, public testing::WithParamInterface<TakeAwayCase> {};
+
+TEST_P(BagManagerTakeAway, ANegativeCountTakesItemsAwayButNeverBelowZero) {
+    StartWith("");
+    const TakeAwayCase& c = GetParam();
+    ASSERT_EQ(AmountOf(ItemId::Magic), 1);
+    EXPECT_EQ(Bag().AddItem(ItemId::Magic, c.count, "Test"), c.taken);
+    EXPECT_EQ(AmountOf(ItemId::Magic), c.left);
+    Settle();
+    EXPECT_EQ(game_->SavedModule("ModBag")->OptObject("3001")->OptInt("Amount", -1), c.left);
+    // Only grants are reported as added.
+    EXPECT_TRUE(game_->Reports("Tool_Add").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, BagManagerTakeAway,
+                         testing::Values(TakeAwayCase{"One", -1, true, 0}, TakeAwayCase{"MoreThanHeld", -2, false, 1},
+                                         TakeAwayCase{"Lowest", -2147483647 - 1, false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BagManagerTest, AnIdWithoutARowIsRefused) {

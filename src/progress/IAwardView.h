@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "progress/RewardItem.h"
+
+// How the modules below the interface show what the player was just given: the award window,
+// which the composition installs. Until then a plain stand-in logs the award and runs onDone at
+// once, so a grant never waits on a window that is not there.
+class IAwardView {
+public:
+    virtual ~IAwardView() = default;
+
+    // The caller keeps ownership; null goes back to the stand-in.
+    static void Install(IAwardView* view);
+    static IAwardView& Current();
+
+    // onDone runs exactly once, after the award was seen (or at once when it cannot be shown).
+    virtual void Show(const RewardItems& items, std::function<void()> onDone) = 0;
+};
