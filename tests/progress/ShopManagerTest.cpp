@@ -368,10 +368,31 @@ TEST_F(ShopManagerTest, VideoEntriesStartEachDayAfreshAndReloadsAddNoListeners) 
     EXPECT_EQ(events.ListenerCount(ClientEvent::DailyRefresh), listeners);
     EXPECT_EQ(game_->client().IAP->StoreReadyAction().ListenerCount(), storeReady);
     EXPECT_EQ(Entry(4001).getCount, 3);
+    Shop().hasDailyShow = true;
+    Shop().hasRemoveAdDailyShow = true;
     events.Dispatch(ClientEvent::DailyRefresh);
     EXPECT_EQ(Entry(4001).getCount, 0);
     Settle();
     EXPECT_EQ(SavedCount(4001), 0);
+    EXPECT_FALSE(SavedShop()->OptBool("HasDailyShow", true));
+    EXPECT_FALSE(SavedShop()->OptBool("HasRemoveAdDailyShow", true));
+}
+
+TEST_F(ShopManagerTest, ARegeneratingEntryIsOfferedWhileItsCounterHoldsAUnit) {
+    StartWith("");
+    ASSERT_TRUE(Entry(5002).HasRestore());
+    ASSERT_TRUE(Entry(5002).Deliver(nullptr, false, "Test"));
+    ASSERT_TRUE(Entry(5002).Deliver(nullptr, false, "Test"));
+    EXPECT_FALSE(Entry(5002).IsAvailable());
+    EXPECT_EQ(Ids(Shop().GetItemsByType(ShopItemType::Free)), (std::vector<int32_t>{5001, 7001}));
+    Settle();
+    EXPECT_EQ(SavedShop()->OptObject("5002")->OptInt("RestoreValue", -1), 0);
+    // One unit an hour, counted from the time saved before a relaunch.
+    Relaunch();
+    EXPECT_FALSE(Entry(5002).IsAvailable());
+    WallClock::Set(ItemTestClient::StartUnix + 3600 + 5);
+    EXPECT_TRUE(Entry(5002).IsAvailable());
+    EXPECT_EQ(Entry(5002).RestoreValue()->NowValue(), 1);
 }
 
 TEST_F(ShopManagerTest, ANegativeSavedCountReadsAsZero) {
