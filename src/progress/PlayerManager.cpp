@@ -22,6 +22,8 @@
 #include "progress/GameDataManager.h"
 #include "progress/ItemId.h"
 #include "progress/PlayerHooks.h"
+#include "progress/ShopItem.h"
+#include "progress/ShopManager.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ constexpr std::string_view LegacyFirstInterKey = "HasShowFirstInterAd";
 const ConfigManager* Config() { return Client::Inst != nullptr ? Client::Inst->Config : nullptr; }
 AdManager* Ad() { return Client::Inst != nullptr ? Client::Inst->Ad : nullptr; }
 GameDataManager* Game() { return Client::Inst != nullptr ? Client::Inst->Game : nullptr; }
+ShopManager* Shop() { return Client::Inst != nullptr ? Client::Inst->Shop : nullptr; }
 
 bool IsAdFree() {
     const AdManager* ad = Ad();
@@ -237,13 +240,32 @@ void PlayerManager::OfferRemoveAds() {
 
 bool PlayerManager::IsNetworkAvailable() const { return NetworkReachability::IsReachable(); }
 
-// The shop offers neither its remove-ads lookups nor its purchase yet: no removal is offered.
-bool PlayerManager::ShopCanBuyRemoveAds() { return false; }
-bool PlayerManager::ShopHasShownRemoveAdToday() { return false; }
-void PlayerManager::ShopSetRemoveAdShownToday() {}
+bool PlayerManager::ShopCanBuyRemoveAds() {
+    ShopManager* shop = Shop();
+    return shop != nullptr && shop->CanBuyRemoveAds();
+}
+
+bool PlayerManager::ShopHasShownRemoveAdToday() {
+    const ShopManager* shop = Shop();
+    return shop != nullptr && shop->hasRemoveAdDailyShow;
+}
+
+void PlayerManager::ShopSetRemoveAdShownToday() {
+    if (ShopManager* shop = Shop()) {
+        shop->hasRemoveAdDailyShow = true;
+        shop->SaveInfo(true);
+    }
+}
+
 void PlayerManager::ShopBuyRemoveAds(int shopId, const std::string& entrance, std::function<void(bool)> onDone) {
-    Engine::Log::Warning("[ModPlayer] The shop cannot sell entry " + std::to_string(shopId) + " (" + entrance + ")");
-    if (onDone) onDone(false);
+    ShopManager* shop = Shop();
+    ShopItem* item = shop != nullptr ? shop->GetItem(shopId) : nullptr;
+    if (item == nullptr) {
+        Engine::Log::Warning("[ModPlayer] The shop has no entry " + std::to_string(shopId) + " to remove ads with");
+        if (onDone) onDone(false);
+        return;
+    }
+    item->Buy(std::move(onDone), "RemoveAds", entrance, false);
 }
 
 void PlayerManager::OnDailyRefresh(ClientEvent, const EventArgs&) {

@@ -79,7 +79,7 @@ public:
 
 private:
     void OnDailyRefresh(ClientEvent id, const EventArgs& args);
-    // The shop's answers, kept in one place until the shop offers them.
+    // What the remove-ads purchase and offer need of the shop.
     static bool ShopCanBuyRemoveAds();
     static bool ShopHasShownRemoveAdToday();
     static void ShopSetRemoveAdShownToday();

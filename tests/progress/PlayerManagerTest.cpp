@@ -20,6 +20,7 @@
 #include "progress/GameDataManager.h"
 #include "progress/PlayerHooks.h"
 #include "progress/PlayerManager.h"
+#include "progress/ShopManager.h"
 
 namespace {
 
@@ -348,3 +349,46 @@ TEST_F(PlayerManagerTest, VibrationNeedsBothSwitches) {
 }
 
 }  // namespace
+
+// The shipped tables hold the three remove-ads subscriptions the shop sells.
+class PlayerShopTest : public PlayerManagerTest {
+protected:
+    void StartShipped() {
+        game_ = std::make_unique<ItemTestClient>("", ItemTestClient::Tables::Shipped);
+        ASSERT_TRUE(game_->StartUp());
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) game_->clock().Step();
+    }
+};
+
+TEST_F(PlayerShopTest, BuyingTheRemovalThroughTheShopSwitchesAdsOffAndCallsBack) {
+    StartShipped();
+    Frames(120);
+    ASSERT_TRUE(C().Shop->CanBuyRemoveAds());
+    int done = 0;
+    Player().BuyRemoveAds([&] { ++done; }, 1001, "remove_ad");
+    Frames(240);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(C().Ad->IsAdFree());
+    EXPECT_EQ(std::count(tips.shown.begin(), tips.shown.end(), "tip:Ad has been removed"), 0);
+    Player().BuyRemoveAds([&] { ++done; }, 1001, "remove_ad");
+    EXPECT_EQ(tips.shown.back(), "tip:Ad has been removed");
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(PlayerShopTest, TheRemovalOfferOpensOnceADayAfterEnoughInterstitials) {
+    StartShipped();
+    Frames(120);
+    Configure(R"({"is_show_remove":1})");
+    Engine::LogCapture log;
+    Player().OfferRemoveAds();
+    EXPECT_FALSE(log.Contains("RemoveAd (1008)")) << "no interstitial finished today";
+    Configure(R"({"is_show_remove":0})");
+    Player().OfferRemoveAds();
+    Player().OfferRemoveAds();
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const std::string& l) { return l.find("RemoveAd (1008) is not registered") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(C().Shop->hasRemoveAdDailyShow);
+}
