@@ -9,7 +9,6 @@
 #include "platform/IPurchaseDelivery.h"
 #include "platform/ITipView.h"
 #include "progress/IAwardView.h"
-#include "progress/PlayerHooks.h"
 #include "table/ScreenOrientationListener.h"
 #include "ui/audio/AudioButton.h"
 #include "ui/audio/AudioManager.h"
@@ -62,10 +61,10 @@ private:
 
 GameAdHost g_adHost;
 
-// The shop's and the bank's grants shown in the award window, queued behind one that shows.
+// Grants shown in the award window, queued behind one that shows.
 class GameAwardView final : public IAwardView {
 public:
-    void Show(const RewardItems& items, std::function<void()> onDone) override {
+    void Show(const RewardItems& items, const std::string& title, std::function<void()> onDone) override {
         Engine::WindowManager* windows = Engine::WindowManager::Current();
         if (windows == nullptr) {
             if (onDone) onDone();
@@ -73,6 +72,7 @@ public:
         }
         auto msg = std::make_shared<Msg_Window_AwardShow>();
         msg->ItemInfos = items;
+        msg->Title = title;
         msg->OnDone = std::move(onDone);
         Window_AwardShow::Show(*windows, std::move(msg));
     }
@@ -94,18 +94,6 @@ public:
 
 ShopDelivery g_shopDelivery;
 
-void ShowAward(const RewardItems& items, const std::string& title) {
-    Engine::WindowManager* windows = Engine::WindowManager::Current();
-    if (windows == nullptr) {
-        PlayerHooks::Defaults().ShowAward(items, title);
-        return;
-    }
-    auto msg = std::make_shared<Msg_Window_AwardShow>();
-    msg->ItemInfos = items;
-    msg->Title = title;
-    Window_AwardShow::Show(*windows, std::move(msg));
-}
-
 }  // namespace
 
 void ClientModules::Install(Client& client) {
@@ -114,7 +102,6 @@ void ClientModules::Install(Client& client) {
     IAwardView::Install(&g_awardView);
     // A delivery installed before (a test's own) stays.
     if (IPurchaseDelivery::Current() == nullptr) IPurchaseDelivery::Install(&g_shopDelivery);
-    PlayerHooks::Current().ShowAward = &ShowAward;
     AudioButton::SetVibrator([](int32_t milliseconds, int32_t amplitude) {
         if (PlayerManager* player = Client::Inst != nullptr ? Client::Inst->Player : nullptr)
             player->Vibrate(milliseconds, amplitude);

@@ -6,8 +6,11 @@ namespace {
 
 class LoggedAwardView final : public IAwardView {
 public:
-    void Show(const RewardItems& items, std::function<void()> onDone) override {
-        Client::Log("[Award] " + std::to_string(items.size()) + " item(s) given, no window to show them");
+    void Show(const RewardItems& items, const std::string& title, std::function<void()> onDone) override {
+        std::string list;
+        for (const auto& item : items)
+            if (item) list += " " + std::to_string(static_cast<int>(item->GetId())) + "x" + std::to_string(item->Amount());
+        Client::Log("[Award] " + (title.empty() ? std::string() : title + ":") + list + ", no window to show them");
         if (onDone) onDone();
     }
 };

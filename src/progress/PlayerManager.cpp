@@ -21,7 +21,7 @@
 #include "progress/BagManager.h"
 #include "progress/GameDataManager.h"
 #include "progress/ItemId.h"
-#include "progress/PlayerHooks.h"
+#include "progress/IAwardView.h"
 #include "progress/ShopItem.h"
 #include "progress/ShopManager.h"
 
@@ -209,7 +209,7 @@ void PlayerManager::ClaimDailyGift() {
     SaveInfo(true);
     if (BagManager* bag = Client::Inst != nullptr ? Client::Inst->Bag : nullptr) bag->AddItems(gift, "DailyReward");
     if (Client::Inst != nullptr) Client::Inst->SaveAllInfo();
-    if (const auto& show = PlayerHooks::Current().ShowAward) show(gift, GameUtil::Localize("DAILY GIFT"));
+    IAwardView::Current().Show(gift, GameUtil::Localize("DAILY GIFT"), {});
 }
 
 void PlayerManager::BuyRemoveAds(std::function<void()> onDone, int shopId, const std::string& entrance) {

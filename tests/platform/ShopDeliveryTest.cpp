@@ -29,7 +29,7 @@ constexpr const char* Yearly = "standin.noads.yearly";
 // The award window's queue: each award waits until the test closes it.
 class QueuedAwards final : public IAwardView {
 public:
-    void Show(const RewardItems& items, std::function<void()> onDone) override {
+    void Show(const RewardItems& items, const std::string&, std::function<void()> onDone) override {
         queue.emplace_back(items, std::move(onDone));
         ++shown;
     }

@@ -18,7 +18,7 @@
 #include "platform/AdManager.h"
 #include "progress/BagManager.h"
 #include "progress/GameDataManager.h"
-#include "progress/PlayerHooks.h"
+#include "progress/IAwardView.h"
 #include "progress/PlayerManager.h"
 #include "progress/ShopManager.h"
 
@@ -28,17 +28,12 @@ class PlayerManagerTest : public testing::Test {
 protected:
     void SetUp() override {
         ITipView::Install(&tips);
-        PlayerHooks::Current().ShowAward = [this](const RewardItems& items, const std::string& title) {
-            std::string text = title + ":";
-            for (const auto& item : items)
-                text += " " + std::to_string(static_cast<int>(item->GetId())) + "x" + std::to_string(item->Amount());
-            awards.push_back(text);
-        };
+        IAwardView::Install(&view);
     }
     void TearDown() override {
         game_.reset();
         ITipView::Install(nullptr);
-        PlayerHooks::Current() = PlayerHooks::Defaults();
+        IAwardView::Install(nullptr);
         Engine::AddressOpener::SetOpener({});
     }
 
@@ -67,7 +62,23 @@ protected:
     JObjectPtr SavedPlayer() { return game_->SavedModule("ModPlayer"); }
 
     RecordingTips tips;
+    // The awards as titled and listed, each seen at once.
+    class TitledAwards final : public IAwardView {
+    public:
+        explicit TitledAwards(std::vector<std::string>& out) : out_(out) {}
+        void Show(const RewardItems& items, const std::string& title, std::function<void()> onDone) override {
+            std::string text = title + ":";
+            for (const auto& item : items)
+                text += " " + std::to_string(static_cast<int>(item->GetId())) + "x" + std::to_string(item->Amount());
+            out_.push_back(text);
+            if (onDone) onDone();
+        }
+
+    private:
+        std::vector<std::string>& out_;
+    };
     std::vector<std::string> awards;
+    TitledAwards view{awards};
     std::unique_ptr<ItemTestClient> game_;
 };
 

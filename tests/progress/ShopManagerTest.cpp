@@ -59,7 +59,7 @@ const fs::path& ShopDataBase() {
 // The award window's queue as the shop fills it: every award waits until the test closes it.
 class QueuedAwards final : public IAwardView {
 public:
-    void Show(const RewardItems& items, std::function<void()> onDone) override {
+    void Show(const RewardItems& items, const std::string&, std::function<void()> onDone) override {
         queue.emplace_back(items, std::move(onDone));
     }
     void CloseAll() {
