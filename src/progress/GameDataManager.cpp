@@ -541,7 +541,14 @@ void GameDataManager::ShowInterstitial(const std::string& placement) {
     if (PlayerManager* player = Player(); player != nullptr && player->TryShowPraise(nullptr)) return;
     AdManager* ad = Ad();
     if (ad == nullptr || !ad->CanShowInter(placement, false)) return;
-    ad->ShowInter(placement, nullptr, nullptr, nullptr, false, true);
+    // Whatever the interstitial's end, the player may be offered the removal (once a day, after
+    // enough interstitials, when the shop sells it).
+    ad->ShowInter(
+        placement, nullptr,
+        [](bool) {
+            if (PlayerManager* player = Player()) player->OfferRemoveAds();
+        },
+        nullptr, false, true);
 }
 
 void GameDataManager::OnDealt() {
