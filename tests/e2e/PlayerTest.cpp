@@ -94,6 +94,28 @@ TEST(Player, TheModuleIsSavedOnTheFirstRunAndReadBackAfterARelaunch) {
     }
 }
 
+// The platform and economy modules each keep their own member of the saved document, and a
+// relaunch writes back what it read.
+TEST(Player, EveryEconomyModuleIsSavedOnTheFirstRunAndReadBackAfterARelaunch) {
+    E2eRun run;
+    ASSERT_EQ(run.Run({Scripts::Settle, Scripts::Quit}), 0);
+    const std::vector<std::string> modules = {"ModIAP", "ModAd", "ModShop", "ModBank", "ModPlayer"};
+    std::vector<std::string> first;
+    for (const std::string& m : modules) {
+        const JObjectPtr saved = run.Saved(m);
+        ASSERT_NE(saved, nullptr) << m;
+        EXPECT_GT(saved->Count(), 0) << m;
+        first.push_back(saved->ToString());
+    }
+    ASSERT_EQ(run.Run({Scripts::Settle, Scripts::Quit}), 0);
+    for (size_t i = 0; i < modules.size(); ++i) {
+        const JObjectPtr again = run.Saved(modules[i]);
+        ASSERT_NE(again, nullptr) << modules[i];
+        // Times and counters may move on; every member is still there.
+        EXPECT_EQ(again->Keys(), JObject::OptParse(first[i])->Keys()) << modules[i];
+    }
+}
+
 TEST(Player, TheDailyGiftIsPaidOnceThoughTheGameIsKilledRightAfterItAndAgainTheNextDay) {
     E2eRun run;
     PastTheGuide(run);
