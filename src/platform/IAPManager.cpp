@@ -370,6 +370,10 @@ IAPManager::Order* IAPManager::FindOrder(uint64_t serial) {
     return nullptr;
 }
 
+void IAPManager::EraseOrder(uint64_t serial) {
+    std::erase_if(orders_, [serial](const Order& o) { return o.serial == serial; });
+}
+
 void IAPManager::WriteNow() {
     if (Client::Inst != nullptr) Client::Inst->SaveAllInfo();
 }
@@ -450,7 +454,7 @@ void IAPManager::ConsumeOrder(Order& order, IAPProduct& product) {
             if (o->delivered) ForgetIfConsumed(serial);
             return;
         }
-        orders_.erase(std::find_if(orders_.begin(), orders_.end(), [serial](const Order& x) { return x.serial == serial; }));
+        EraseOrder(serial);
         Client::Log("[ModIAP] Consumed: " + storeId);
         WriteNow();
     });
@@ -469,9 +473,9 @@ void IAPManager::ForgetIfConsumed(uint64_t serial) {
         if (alive.expired() || !answer) return;
         const std::vector<std::string> held = ResultIds(answer, "queryPurchases");
         if (std::find(held.begin(), held.end(), storeId) != held.end()) return;
-        auto it = std::find_if(orders_.begin(), orders_.end(), [serial](const Order& o) { return o.serial == serial; });
-        if (it == orders_.end() || it->consuming || !it->delivered) return;
-        orders_.erase(it);
+        const Order* order = FindOrder(serial);
+        if (order == nullptr || order->consuming || !order->delivered) return;
+        EraseOrder(serial);
         Client::Log("[ModIAP] The store holds " + storeId + " no more: its delivered order is done");
         WriteNow();
     });

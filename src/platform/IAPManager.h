@@ -116,6 +116,7 @@ private:
     void AddOrder(Order order);
     bool HasOrder(std::string_view storeId) const;
     Order* FindOrder(uint64_t serial);
+    void EraseOrder(uint64_t serial);
     // Delivers every order not yet delivered and consumes every delivered one.
     void DeliverOrders();
     bool DeliverOrder(Order& order, IAPProduct& product);
