@@ -23,15 +23,8 @@ constexpr const char* Subscriber = R"({"Owned": ["standin.noads.weekly"]})";
 // The first argument (the placement) of each call of one SDK method in the last run.
 std::vector<std::string> Placements(const E2eRun& run, const std::string& method) {
     std::vector<std::string> placements;
-    for (const JObjectPtr& line : run.Trace())
-        if (line && line->OptString("call", "") == method) placements.push_back(line->OptArray("args")->At(0)->AsString());
+    for (const JObjectPtr& line : run.Calls(method)) placements.push_back(line->OptArray("args")->At(0)->AsString());
     return placements;
-}
-
-int CallCount(const E2eRun& run, const std::string& method) {
-    int n = 0;
-    for (const JObjectPtr& line : run.Trace()) n += line && line->OptString("call", "") == method;
-    return n;
 }
 
 // The game up, the first interstitial (if any) over, and the table still.
@@ -63,21 +56,18 @@ TEST(Ads, ASubscriberGetsNoBannerAndNoInterstitialAlsoWhenStartingOffline) {
     run.scenario = Subscriber;
     ASSERT_EQ(run.Run(FirstMinutes), 0);
     EXPECT_TRUE(run.Saved("ModAd")->OptBool("IsRemoveAd", false));
-    EXPECT_EQ(CallCount(run, "showInterAds"), 0);
+    EXPECT_EQ(run.Calls("showInterAds").size(), 0u);
 
     for (const char* scenario : {Subscriber, R"({"Owned": ["standin.noads.weekly"], "Network": false})"}) {
         run.scenario = scenario;
         ASSERT_EQ(run.Run(FirstMinutes), 0) << scenario;
-        EXPECT_EQ(CallCount(run, "showBannerAds"), 0) << scenario;
-        EXPECT_EQ(CallCount(run, "showInterAds"), 0) << scenario;
+        EXPECT_EQ(run.Calls("showBannerAds").size(), 0u) << scenario;
+        EXPECT_EQ(run.Calls("showInterAds").size(), 0u) << scenario;
         EXPECT_TRUE(run.Saved("ModAd")->OptBool("IsRemoveAd", false)) << scenario;
     }
     // Offline the store never answered, and the SDK never heard that ads are back.
-    for (const JObjectPtr& line : run.Trace()) {
-        if (line && line->OptString("call", "") == "updateAdsConfig") {
-            EXPECT_EQ(line->OptArray("args")->At(0)->ToString(), R"({"IsRemoveAds":true})");
-        }
-    }
+    for (const JObjectPtr& line : run.Calls("updateAdsConfig"))
+        EXPECT_EQ(line->OptArray("args")->At(0)->ToString(), R"({"IsRemoveAds":true})");
 }
 
 // No window plays a video yet: the script's third action asks for one, as the refill window
@@ -87,7 +77,7 @@ struct VideoCase {
     const char* scenario;
     std::vector<bool> finish;
     int count;
-    int videoCalls;
+    size_t videoCalls;
     bool box;
 };
 
@@ -108,7 +98,7 @@ TEST_P(AdsVideo, TheRewardFollowsTheEnd) {
               0)
         << c.what;
     EXPECT_EQ(finish, c.finish) << c.what;
-    EXPECT_EQ(CallCount(run, "showVideoAds"), c.videoCalls) << c.what;
+    EXPECT_EQ(run.Calls("showVideoAds").size(), c.videoCalls) << c.what;
     EXPECT_EQ(run.Saved("ModAd")->OptInt("VideoFinishCount", -1), c.count) << c.what;
 }
 
@@ -134,7 +124,7 @@ TEST(Ads, TheNoNetworkBoxsButtonOpensTheNetworkSettings) {
                        R"({"action":"expect","window":1005,"open":false})", R"({"action":"wait","seconds":1})",
                        Scripts::Quit}),
               0);
-    EXPECT_EQ(CallCount(run, "openWifiSetting"), 1);
+    EXPECT_EQ(run.Calls("openWifiSetting").size(), 1u);
 }
 
 TEST(Ads, TheSoundIsSilencedWhileAnAdPlays) {

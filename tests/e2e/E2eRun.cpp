@@ -73,16 +73,17 @@ int E2eRun::Run(const std::vector<std::string>& lines, std::optional<std::string
     return code;
 }
 
-JObjectPtr E2eRun::Saved(const std::string& module) const {
-    const fs::path file = folder_ / "data" / std::string(ArchiveManager::MainName);
-    std::ifstream in(file, std::ios::binary);
+JObjectPtr E2eRun::Document(const fs::path& data) {
+    std::ifstream in(data / std::string(ArchiveManager::MainName), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     std::string plain = text.str();
-    AESKey::Setup(fs::path(KL_BINARY_DIR) / "assets", folder_ / "data");
+    AESKey::Setup(fs::path(KL_BINARY_DIR) / "assets", data);
     if (auto decrypted = AESUtil::DefaultDecrypt(plain)) plain = *decrypted;
-    return JObject::OptParse(plain)->OptObject(module);
+    return JObject::OptParse(plain);
 }
+
+JObjectPtr E2eRun::Saved(const std::string& module) const { return Document(folder_ / "data")->OptObject(module); }
 
 void E2eRun::WriteSave(const std::string& text) const {
     std::ofstream out(folder_ / "data" / std::string(ArchiveManager::MainName), std::ios::binary);
@@ -95,6 +96,13 @@ std::vector<JObjectPtr> E2eRun::Trace() const {
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) lines.push_back(JObject::OptParse(line));
     return lines;
+}
+
+std::vector<JObjectPtr> E2eRun::Calls(const std::string& method) const {
+    std::vector<JObjectPtr> calls;
+    for (const JObjectPtr& line : Trace())
+        if (line && line->OptString("call", "") == method) calls.push_back(line);
+    return calls;
 }
 
 bool E2eRun::Logged(const std::string& part) const {

@@ -24,6 +24,8 @@ public:
             std::optional<std::pair<int, int>> size = std::nullopt);
     // The saved document's module object, as the archive holds it now.
     JObjectPtr Saved(const std::string& module) const;
+    // The whole saved document of a data folder (this run's or a copy of it), decrypted if it is.
+    static JObjectPtr Document(const std::filesystem::path& data);
     // Replaces the saved document with this text (plain JSON is read as it stands).
     void WriteSave(const std::string& text) const;
     // Looks at the table after every action of the next run.
@@ -32,6 +34,8 @@ public:
     std::string scenario;
     // The stand-in's trace of the last run, one JSON object a line.
     std::vector<JObjectPtr> Trace() const;
+    // The trace lines of one SDK method, in call order.
+    std::vector<JObjectPtr> Calls(const std::string& method) const;
     // The log of the last run.
     const std::vector<std::string>& Log() const { return log_; }
     bool Logged(const std::string& part) const;

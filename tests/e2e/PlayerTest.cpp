@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../progress/RecordingTips.h"
 #include "E2eRun.h"
 #include "Scripts.h"
-#include "client/ArchiveManager.h"
 #include "client/Client.h"
-#include "foundation/security/AESKey.h"
-#include "foundation/security/AESUtil.h"
 #include "json/JArray.h"
 #include "json/JObject.h"
 #include "progress/BagManager.h"
@@ -22,17 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The whole saved document of a data folder.
-JObjectPtr Document(const fs::path& data) {
-    std::ifstream in(data / std::string(ArchiveManager::MainName), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string plain = text.str();
-    AESKey::Setup(fs::path(KL_BINARY_DIR) / "assets", data);
-    if (auto decrypted = AESUtil::DefaultDecrypt(plain)) plain = *decrypted;
-    return JObject::OptParse(plain);
-}
 
 int MagicInBag() {
     if (Client::Inst == nullptr || Client::Inst->Bag == nullptr) return -1;
@@ -43,8 +27,7 @@ int MagicInBag() {
 // The daily gifts the bag was given in the last run, by the analytics reports the SDK heard.
 int DailyGifts(const E2eRun& run) {
     int gifts = 0;
-    for (const JObjectPtr& line : run.Trace()) {
-        if (!line || line->OptString("call", "") != "reportEvent") continue;
+    for (const JObjectPtr& line : run.Calls("reportEvent")) {
         const JArrayPtr args = line->OptArray("args");
         if (args->Count() == 2 && args->At(0)->OptString() == "Tool_Add" &&
             args->At(1)->OptObject()->OptString("add_reason", "") == "DailyReward")
@@ -58,7 +41,7 @@ std::string SetClock(const std::string& when) { return R"({"action":"clock","set
 // A player past the first-play guide, whose gift is given from the head-up display.
 void PastTheGuide(E2eRun& run) {
     ASSERT_EQ(run.Run({Scripts::Settle, Scripts::Quit}), 0);
-    const JObjectPtr document = Document(run.Folder() / "data");
+    const JObjectPtr document = E2eRun::Document(run.Folder() / "data");
     document->OptObject("ModGame")->Set("IsNeeShowGuide", JToken::Create(false));
     run.WriteSave(document->ToString());
 }
@@ -87,11 +70,8 @@ TEST(Player, TheModuleIsSavedOnTheFirstRunAndReadBackAfterARelaunch) {
     EXPECT_EQ(readBack, opened);
     EXPECT_TRUE(firstInterSeen);
     EXPECT_EQ(run.Saved("ModPlayer")->OptLong("OpenGameTime", 0), opened);
-    for (const JObjectPtr& line : run.Trace()) {
-        if (line && line->OptString("call", "") == "showInterAds") {
-            EXPECT_NE(line->OptArray("args")->At(0)->OptString(), "FirstInter");
-        }
-    }
+    for (const JObjectPtr& line : run.Calls("showInterAds"))
+        EXPECT_NE(line->OptArray("args")->At(0)->OptString(), "FirstInter");
 }
 
 // The platform and economy modules each keep their own member of the saved document, and a
@@ -139,7 +119,7 @@ TEST(Player, TheDailyGiftIsPaidOnceThoughTheGameIsKilledRightAfterItAndAgainTheN
     ASSERT_TRUE(killed);
     ASSERT_GE(before, 0);
     EXPECT_EQ(DailyGifts(run), 1);
-    const JObjectPtr onDisk = Document(atKill);
+    const JObjectPtr onDisk = E2eRun::Document(atKill);
     EXPECT_EQ(onDisk->OptObject("ModBag")->OptObject("3001")->OptInt("Amount", -1), before + 1)
         << "the gift is on the disk at the kill";
     EXPECT_TRUE(onDisk->OptObject("ModPlayer")->OptBool("HasGetDailyReward", false)) << "and so is its flag";
@@ -177,14 +157,9 @@ TEST(Player, ARestoreWithNothingToRestoreSaysSoOnlyWhenThePlayerAskedForIt) {
     ITipView::Install(nullptr);
     ASSERT_TRUE(asked);
     EXPECT_EQ(tips.shown, (std::vector<std::string>{"wait:Loading...", "hide", "tip:Nothing to Restore"}));
-    int restores = 0;
-    for (const JObjectPtr& line : run.Trace()) {
-        if (line && line->OptString("call", "") == "queryPurchases") {
-            ++restores;
-            EXPECT_EQ(line->OptArray("args")->At(0)->ToString(), R"({"type":1})");
-        }
-    }
-    EXPECT_EQ(restores, 2) << "the silent one at start-up and the one asked for";
+    const std::vector<JObjectPtr> restores = run.Calls("queryPurchases");
+    for (const JObjectPtr& line : restores) EXPECT_EQ(line->OptArray("args")->At(0)->ToString(), R"({"type":1})");
+    EXPECT_EQ(restores.size(), 2u) << "the silent one at start-up and the one asked for";
 }
 
 }  // namespace

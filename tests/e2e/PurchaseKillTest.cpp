@@ -104,7 +104,7 @@ TEST_F(PurchaseKillTest, AKillBetweenPaymentAndDeliveryIsDeliveredOnceAndConsume
     EXPECT_FALSE(saved->OptBool("IsFirstIAP", true));
     EXPECT_DOUBLE_EQ(saved->OptDouble("TotalPayAmount", 0), 0.99);
     // The relaunch found nothing left: its trace holds no consumption.
-    for (const auto& line : run.Trace()) EXPECT_NE(line->OptString("call", ""), "consumable");
+    EXPECT_TRUE(run.Calls("consumable").empty());
 }
 
 TEST_F(PurchaseKillTest, AnUnansweredPurchaseTimesOutAndTheWaitTipGoes) {

@@ -28,10 +28,7 @@ TEST(RemoveAdOffer, TheRemovalIsOfferedOnceAfterTheInterstitialsTheConfiguration
         Scripts::Quit,
     };
     ASSERT_EQ(run.Run(lines), 0);
-    size_t interstitials = 0;
-    for (const JObjectPtr& line : run.Trace())
-        if (line && line->OptString("call", "") == "showInterAds") ++interstitials;
-    EXPECT_EQ(interstitials, 3u);
+    EXPECT_EQ(run.Calls("showInterAds").size(), 3u);
 }
 
 }  // namespace

@@ -13,12 +13,6 @@
 
 namespace {
 
-int CallCount(const E2eRun& run, const std::string& method) {
-    int n = 0;
-    for (const JObjectPtr& line : run.Trace()) n += line && line->OptString("call", "") == method;
-    return n;
-}
-
 int LogCount(const E2eRun& run, const std::string& part) {
     int n = 0;
     for (const std::string& line : run.Log()) n += line.find(part) != std::string::npos;
@@ -38,7 +32,7 @@ TEST(Subscriber, AYearlySubscriberOverThreeLaunchesGetsTheEntryOnceAndNoAds) {
     // The store reports the yearly subscription as running at every check and every restore.
     run.scenario = R"({"Owned": ["standin.noads.yearly"]})";
     int delivered = 0;
-    int checks = 0;
+    size_t checks = 0;
     for (int launch = 0; launch < 3; ++launch) {
         // Each launch restores its purchases once the game is up, as a player asking for it would.
         bool restored = false;
@@ -50,14 +44,14 @@ TEST(Subscriber, AYearlySubscriberOverThreeLaunchesGetsTheEntryOnceAndNoAds) {
         ASSERT_EQ(run.Run(OneLaunch), 0) << "launch " << launch;
         EXPECT_TRUE(restored);
         delivered += LogCount(run, "[ModShop] Delivered 1003");
-        checks += CallCount(run, "checkSubscription");
-        EXPECT_EQ(CallCount(run, "showBannerAds"), 0) << "launch " << launch;
-        EXPECT_EQ(CallCount(run, "showInterAds"), 0) << "launch " << launch;
+        checks += run.Calls("checkSubscription").size();
+        EXPECT_EQ(run.Calls("showBannerAds").size(), 0u) << "launch " << launch;
+        EXPECT_EQ(run.Calls("showInterAds").size(), 0u) << "launch " << launch;
         EXPECT_TRUE(run.Saved("ModAd")->OptBool("IsRemoveAd", false)) << "launch " << launch;
     }
     EXPECT_EQ(delivered, 1);
     // Every launch checked the three subscriptions once each.
-    EXPECT_EQ(checks, 9);
+    EXPECT_EQ(checks, 9u);
     const JObjectPtr shop = run.Saved("ModShop");
     EXPECT_EQ(shop->OptObject("1003")->OptInt("GetCount", -1), 1);
     ASSERT_EQ(shop->OptArray("DeliveredStoreIds")->Count(), 1);
