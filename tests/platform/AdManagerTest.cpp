@@ -559,14 +559,20 @@ TEST_F(AdTest, TheDailyRefreshClearsTheInterstitialCountAndSavesIt) {
 TEST_F(AdTest, TheSavedObjectHasItsFourKeysAndEverySaveSendsTheProperty) {
     Start();
     Ad().RemoveAds();
+    auto noAdsSent = [&] {
+        int sent = 0;
+        for (const auto& r : Reports("UserProperty")) sent += r.parameters->Contains("if_no_ads");
+        return sent;
+    };
+    const int before = noAdsSent();
     auto saved = Ad().ToJson();
     EXPECT_EQ(saved->ToString(),
               R"({"IsRemoveAd":true,"VideoFinishCount":0,"NativeFinishCount":0,"InterDailyFinishCount":0})");
     const auto properties = Reports("UserProperty");
-    int noAds = 0;
-    for (const auto& r : properties) noAds += r.parameters->Contains("if_no_ads");
+    const int noAds = noAdsSent();
     // The load, the save of RemoveAds and this one.
     EXPECT_GE(noAds, 3);
+    EXPECT_EQ(noAds, before + 1);
     EXPECT_EQ(properties.back().parameters->ToString(), R"({"if_no_ads":true})");
 }
 
