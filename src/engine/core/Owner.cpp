@@ -24,9 +24,4 @@ bool Owner::Active() const {
     return n && n->ActiveInHierarchy();
 }
 
-bool Owner::IsWithin(const Node& root) const {
-    Node* n = GetNode();
-    return n && n->IsChildOf(root);
-}
-
 }  // namespace Engine

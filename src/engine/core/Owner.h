@@ -21,8 +21,6 @@ public:
     bool Alive() const { return !line_ || line_->Alive(); }
     // The owner's node (a behaviour's own node); null when unset or ended.
     Node* GetNode() const { return Alive() ? node_.Get() : nullptr; }
-    // True when the owner's node is `root` or lies below it.
-    bool IsWithin(const Node& root) const;
     // The node or behaviour itself while it lives, as a key for looking tweens up by target.
     const void* Object() const { return line_ ? line_->self : nullptr; }
     // Names the owner for as long as anything holds it, even after it has ended; null when unset.

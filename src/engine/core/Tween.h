@@ -55,7 +55,6 @@ public:
     double TotalDuration() const;
     double Position() const { return position_; }
     bool LinksAlive() const { return link.Alive() && alsoLink.Alive(); }
-    bool LinkedWithin(const Node& root) const { return link.IsWithin(root) || alsoLink.IsWithin(root); }
     bool Alive() const { return !killed && LinksAlive(); }
 
     // Puts the timeline at `position` seconds from its start (clamped to its span) and applies
