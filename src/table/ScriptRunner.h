@@ -141,7 +141,7 @@ public:
     // Runs after every action, with its outcome (tests look at the table there).
     std::function<void(const Result&)> OnResult;
 
-    // Frames until the table is there and still (and, when `uncovered`, open to input with no
+    // Frames until the table is there, still and open to input (and, when `uncovered`, with no
     // window over it); false after `seconds`.
     bool Settle(double seconds = SettleLimit, bool uncovered = true);
     // Where a tap reaches the card: the middle of the part of it that shows.
