@@ -121,6 +121,8 @@ void SdlHost::ApplyScreen(World& world) {
 }
 
 void SdlHost::DrawFrame(World& world, const Overlay& overlay) {
+    // A script's screenshot may follow a change made since the last frame.
+    world.RunLayout();
     renderer_->BeginFrame(Color::Black());
     world.Draw(*renderer_);
     if (overlay) overlay(*renderer_);
