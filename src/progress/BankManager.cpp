@@ -92,15 +92,16 @@ void BankManager::InitInfo(const std::shared_ptr<JObject>& allModInfo, Done done
     levelList_.reset();
     for (const auto& [id, row] : bankData_) levels_[id] = BankLevel{row};
     if (Client::Inst != nullptr && Client::Inst->Event != nullptr)
-        dailyRefresh_ = Client::Inst->Event->Subscribe(ClientEvent::DailyRefresh, [this](ClientEvent, const EventArgs&) {
-            hasDailyShow = false;
-            SaveInfo(true);
-        });
+        Client::Inst->Event->AddListener<&BankManager::OnDailyRefresh>(ClientEvent::DailyRefresh, this);
     ClientModule::InitInfo(allModInfo, std::move(done));
 }
 
+void BankManager::OnDailyRefresh(ClientEvent, const EventArgs&) {
+    hasDailyShow = false;
+    SaveInfo(true);
+}
+
 void BankManager::ResetInfo() {
-    dailyRefresh_.Disconnect();
     levels_.clear();
     levelList_.reset();
     ClientModule::ResetInfo();

@@ -9,7 +9,7 @@
 
 #include "client/BankData.h"
 #include "client/ClientModule.h"
-#include "engine/core/Subscription.h"
+#include "client/EventManager.h"
 
 class IAPProduct;
 
@@ -48,12 +48,13 @@ public:
     std::shared_ptr<JObject> ToJson() override;
 
 private:
+    void OnDailyRefresh(ClientEvent id, const EventArgs& args);
+
     std::map<int32_t, BankData> bankData_;
     std::map<int32_t, BankLevel> levels_;
     std::optional<std::vector<const BankLevel*>> levelList_;
     int32_t balance_ = 0;
     // A buyout whose payment has not come back yet.
     bool buyoutPending_ = false;
-    Engine::Subscription dailyRefresh_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

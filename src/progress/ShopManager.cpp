@@ -311,14 +311,6 @@ void ShopManager::InitInfo(const std::shared_ptr<JObject>& allModInfo, Done done
         auto item = std::make_unique<ShopItem>(*this, shopData_.at(id));
         const std::string key = TextFormat::ToText(id);
         if (saved->Contains(key)) item->Load(saved->OptObject(key));
-        if (item->Type() == ShopItemType::Ad && Client::Inst != nullptr && Client::Inst->Event != nullptr) {
-            // A video entry starts each day afresh; the token goes with the next reset-info.
-            dailyListeners_.push_back(
-                Client::Inst->Event->Subscribe(ClientEvent::DailyRefresh, [this, id](ClientEvent, const EventArgs&) {
-                    if (ShopItem* daily = GetItem(id)) daily->getCount = 0;
-                    SaveInfo(true);
-                }));
-        }
         items_[id] = std::move(item);
     }
     deliveredStoreIds_.clear();
@@ -331,17 +323,19 @@ void ShopManager::InitInfo(const std::shared_ptr<JObject>& allModInfo, Done done
     hasDailyShow = saved->OptBool("HasDailyShow", false);
     hasRemoveAdDailyShow = saved->OptBool("HasRemoveAdDailyShow", false);
     if (Client::Inst != nullptr && Client::Inst->Event != nullptr)
-        dailyListeners_.push_back(Client::Inst->Event->Subscribe(
-            ClientEvent::DailyRefresh, [this](ClientEvent, const EventArgs&) { OnDailyRefresh(); }));
+        Client::Inst->Event->AddListener<&ShopManager::OnDailyRefresh>(ClientEvent::DailyRefresh, this);
     // The module outlives a reload of the saved state, so its cycle is connected once.
     if (!storeReady_.Connected() && Client::Inst != nullptr && Client::Inst->IAP != nullptr)
         storeReady_ = Client::Inst->IAP->StoreReadyAction().Connect([this] { SubscriptionCycle(); });
     ClientModule::InitInfo(allModInfo, std::move(done));
 }
 
-void ShopManager::OnDailyRefresh() {
+void ShopManager::OnDailyRefresh(ClientEvent, const EventArgs&) {
     hasDailyShow = false;
     hasRemoveAdDailyShow = false;
+    // A video entry starts each day afresh.
+    for (auto& [id, item] : items_)
+        if (item->Type() == ShopItemType::Ad) item->getCount = 0;
     RefreshOffers();
     SaveInfo(true);
 }
@@ -359,7 +353,6 @@ void ShopManager::RefreshOffers() {
 }
 
 void ShopManager::ResetInfo() {
-    dailyListeners_.clear();
     items_.clear();
     pendingBuy_.reset();
     ClientModule::ResetInfo();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/ClientModule.h"
+#include "client/EventManager.h"
 #include "client/ShopItemData.h"
 #include "engine/core/Subscription.h"
 #include "platform/IAPManager.h"
@@ -85,7 +86,7 @@ private:
         bool showAward = false;
     };
 
-    void OnDailyRefresh();
+    void OnDailyRefresh(ClientEvent id, const EventArgs& args);
     void FinishSubscriptionCycle();
     // Whether a restore of this store id may deliver again.
     static bool IsKept(const IAPProduct& product);
@@ -98,7 +99,6 @@ private:
     SubscriptionState subscriptionState_ = SubscriptionState::Unknown;
     bool buying_ = false;
     std::optional<PendingBuy> pendingBuy_;
-    std::vector<Engine::Subscription> dailyListeners_;
     Engine::Subscription storeReady_;
     // Cleared when the module goes, so that a late answer finds it gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -101,4 +101,18 @@ TEST_F(BankManagerTest, TheDailyRefreshClearsTheShowFlagAndWritesAtOnce) {
     EXPECT_EQ(game_->SavedModule("ModBank")->ToString(), R"({"Balance":7,"HasDailyShow":false})");
 }
 
+TEST_F(BankManagerTest, AReloadKeepsOneDailyRefreshListener) {
+    StartWith(R"({"ModBank": {"Balance": 7}})");
+    EventManager& events = *game_->client().Event;
+    const size_t listeners = events.ListenerCount(ClientEvent::DailyRefresh);
+    bool reloaded = false;
+    game_->client().ReloadInfo([&] { reloaded = true; });
+    for (int i = 0; i < 600 && !reloaded; ++i) game_->clock().Step();
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(events.ListenerCount(ClientEvent::DailyRefresh), listeners);
+    Bank().hasDailyShow = true;
+    events.Dispatch(ClientEvent::DailyRefresh);
+    EXPECT_FALSE(Bank().hasDailyShow);
+}
+
 }  // namespace
