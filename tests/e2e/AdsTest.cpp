@@ -27,18 +27,9 @@ std::vector<std::string> Placements(const E2eRun& run, const std::string& method
     return placements;
 }
 
-// The game up, the first interstitial (if any) over, and the table still.
-const std::vector<std::string> FirstMinutes = {
-    Scripts::Settle,
-    R"({"action":"expect","window":1001,"open":true})",
-    R"({"action":"wait","seconds":4})",
-    Scripts::Settle,
-    Scripts::Quit,
-};
-
 TEST(Ads, AFirstRunShowsTheMainBannerAndOneFirstInterstitialOnce) {
     E2eRun run;
-    ASSERT_EQ(run.Run(FirstMinutes), 0);
+    ASSERT_EQ(run.Run(Scripts::FirstMinutes), 0);
     EXPECT_EQ(Placements(run, "showBannerAds"), std::vector<std::string>{"Main"});
     EXPECT_EQ(Placements(run, "showInterAds"), std::vector<std::string>{"FirstInter"});
     const JObjectPtr ad = run.Saved("ModAd");
@@ -46,7 +37,7 @@ TEST(Ads, AFirstRunShowsTheMainBannerAndOneFirstInterstitialOnce) {
     EXPECT_FALSE(ad->OptBool("IsRemoveAd", true));
     EXPECT_EQ(ad->OptInt("InterDailyFinishCount", 0), 1);
     // The ad's own trip to the background opened no second interstitial.
-    ASSERT_EQ(run.Run(FirstMinutes), 0);
+    ASSERT_EQ(run.Run(Scripts::FirstMinutes), 0);
     EXPECT_EQ(Placements(run, "showBannerAds"), std::vector<std::string>{"Main"});
     EXPECT_TRUE(Placements(run, "showInterAds").empty());
 }
@@ -54,13 +45,13 @@ TEST(Ads, AFirstRunShowsTheMainBannerAndOneFirstInterstitialOnce) {
 TEST(Ads, ASubscriberGetsNoBannerAndNoInterstitialAlsoWhenStartingOffline) {
     E2eRun run;
     run.scenario = Subscriber;
-    ASSERT_EQ(run.Run(FirstMinutes), 0);
+    ASSERT_EQ(run.Run(Scripts::FirstMinutes), 0);
     EXPECT_TRUE(run.Saved("ModAd")->OptBool("IsRemoveAd", false));
     EXPECT_EQ(run.Calls("showInterAds").size(), 0u);
 
     for (const char* scenario : {Subscriber, R"({"Owned": ["standin.noads.weekly"], "Network": false})"}) {
         run.scenario = scenario;
-        ASSERT_EQ(run.Run(FirstMinutes), 0) << scenario;
+        ASSERT_EQ(run.Run(Scripts::FirstMinutes), 0) << scenario;
         EXPECT_EQ(run.Calls("showBannerAds").size(), 0u) << scenario;
         EXPECT_EQ(run.Calls("showInterAds").size(), 0u) << scenario;
         EXPECT_TRUE(run.Saved("ModAd")->OptBool("IsRemoveAd", false)) << scenario;

@@ -32,6 +32,11 @@ inline const std::string Settle = R"({"action":"settle"})";
 inline const std::string Quit = R"({"action":"quit"})";
 inline const std::string Relaunch = R"({"action":"relaunch"})";
 
+// One launch: the game up, the first interstitial (if any) over, the table still, and quit.
+inline const std::vector<std::string> FirstMinutes = {
+    Settle, R"({"action":"expect","window":1001,"open":true})", R"({"action":"wait","seconds":4})", Settle, Quit,
+};
+
 inline std::vector<PileRecord> Piles(const JObjectPtr& game) {
     std::vector<PileRecord> piles;
     for (const JTokenPtr& p : *game->OptArray("DataInMatch")) piles.push_back(PileRecordJson::ReadPile(p));

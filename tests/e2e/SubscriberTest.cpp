@@ -19,14 +19,6 @@ int LogCount(const E2eRun& run, const std::string& part) {
     return n;
 }
 
-const std::vector<std::string> OneLaunch = {
-    Scripts::Settle,
-    R"({"action":"expect","window":1001,"open":true})",
-    R"({"action":"wait","seconds":4})",
-    Scripts::Settle,
-    Scripts::Quit,
-};
-
 TEST(Subscriber, AYearlySubscriberOverThreeLaunchesGetsTheEntryOnceAndNoAds) {
     E2eRun run;
     // The store reports the yearly subscription as running at every check and every restore.
@@ -41,7 +33,7 @@ TEST(Subscriber, AYearlySubscriberOverThreeLaunchesGetsTheEntryOnceAndNoAds) {
             restored = true;
             Client::Inst->IAP->Restore(IAPProductType::Subscription, nullptr);
         };
-        ASSERT_EQ(run.Run(OneLaunch), 0) << "launch " << launch;
+        ASSERT_EQ(run.Run(Scripts::FirstMinutes), 0) << "launch " << launch;
         EXPECT_TRUE(restored);
         delivered += LogCount(run, "[ModShop] Delivered 1003");
         checks += run.Calls("checkSubscription").size();
