@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "PlatformHarness.h"
-#include "client/ArchiveManager.h"
 #include "client/ConfigManager.h"
 #include "client/GameUtil.h"
 #include "engine/core/Log.h"
@@ -96,11 +95,6 @@ IAPProduct& MagicProduct(PlatformHarness& h) {
     IAPProduct* product = Iap(h).GetProduct(MagicRow);
     EXPECT_NE(product, nullptr);
     return *product;
-}
-
-// The saved document as the archive holds it on the disk now.
-JObjectPtr OnDisk(PlatformHarness& h, const std::string& module) {
-    return JObject::OptParse(h.client().Archive->Read(false))->OptObject(module);
 }
 
 int MagicInBag(PlatformHarness& h) { return h.client().Bag->GetItem(ItemId::Magic)->Amount(); }
@@ -261,7 +255,7 @@ TEST_F(IAPManagerTest, PaidPurchaseDeliversBeforeConsumingAndKeepsTheOrderOnDisk
     JObjectPtr diskAtDelivery;
     size_t consumeCallsAtDelivery = 99;
     delivery.before = [&](const IAPProduct&) {
-        diskAtDelivery = OnDisk(h, "ModIAP");
+        diskAtDelivery = h.OnDisk("ModIAP");
         consumeCallsAtDelivery = h.Calls("consumable").size();
     };
     const int64_t clickTime = GameUtil::NowSeconds();
@@ -293,7 +287,7 @@ TEST_F(IAPManagerTest, PaidPurchaseDeliversBeforeConsumingAndKeepsTheOrderOnDisk
     EXPECT_EQ(h.Calls("consumable").size(), 1u);
     EXPECT_FALSE(h.sdk().Owned().IsUnconsumed(Magic));
     EXPECT_TRUE(Iap(h).PendingOrders().empty());
-    auto disk = OnDisk(h, "ModIAP");
+    auto disk = h.OnDisk("ModIAP");
     EXPECT_FALSE(disk->Contains("PendingOrders"));
     EXPECT_FALSE(disk->OptBool("IsFirstIAP", true));
     EXPECT_DOUBLE_EQ(disk->OptDouble("TotalPayAmount", 0), 0.99);
@@ -378,7 +372,7 @@ TEST_P(IAPFailedPurchaseTest, FailsWithItsTipAndGivesTheInputBack) {
     EXPECT_TRUE(Reports(h, "IAP_Any_Failed")[0]->OptBool("if_first", false));
     EXPECT_TRUE(Iap(h).IsFirstIAP());
     EXPECT_DOUBLE_EQ(Iap(h).TotalPayAmount(), 0);
-    EXPECT_FALSE(OnDisk(h, "ModIAP")->Contains("PendingOrders"));
+    EXPECT_FALSE(h.OnDisk("ModIAP")->Contains("PendingOrders"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -437,7 +431,7 @@ TEST_F(IAPManagerTest, AFailedConsumeKeepsTheDeliveredOrderForTheNextStart) {
     Buy(h, outcome, 5);
     EXPECT_TRUE(outcome.value);
     ASSERT_EQ(delivery.delivered.size(), 1u);
-    auto pending = OnDisk(h, "ModIAP")->OptArray("PendingOrders");
+    auto pending = h.OnDisk("ModIAP")->OptArray("PendingOrders");
     ASSERT_TRUE(pending);
     ASSERT_EQ(pending->Count(), 1);
     EXPECT_TRUE(pending->At(0)->GetObject()->OptBool("Delivered", false));
@@ -459,7 +453,7 @@ TEST_F(IAPManagerTest, AKillBetweenPaymentAndDeliveryIsDeliveredOnceAtTheNextSta
         EXPECT_FALSE(h.sdk().Owned().IsUnconsumed(Magic));
         EXPECT_EQ(h.Calls("consumable").size(), 1u);
         EXPECT_DOUBLE_EQ(Iap(h).TotalPayAmount(), 0.99);
-        EXPECT_FALSE(OnDisk(h, "ModIAP")->Contains("PendingOrders"));
+        EXPECT_FALSE(h.OnDisk("ModIAP")->Contains("PendingOrders"));
     }
     delivery.delivered.clear();
     {
@@ -514,7 +508,7 @@ TEST_F(IAPManagerTest, AnOrderTheStoreConsumedWithoutAnsweringIsDroppedAtTheNext
     ASSERT_TRUE(h.StartUp());
     ASSERT_TRUE(h.StepUntil([&] { return Iap(h).PendingOrders().empty(); }, 600));
     EXPECT_TRUE(delivery.delivered.empty());
-    EXPECT_FALSE(OnDisk(h, "ModIAP")->Contains("PendingOrders"));
+    EXPECT_FALSE(h.OnDisk("ModIAP")->Contains("PendingOrders"));
 }
 
 TEST_F(IAPManagerTest, WithoutADeliveryAnOrderLeftOverWaitsUnconsumed) {
@@ -738,7 +732,7 @@ TEST_F(IAPManagerTest, SavedKeysReadBackWithDefaultsAndBadPendingOrdersAreLeftOu
     {
         Game h({}, folder);
         ASSERT_TRUE(h.StartUp());
-        auto saved = OnDisk(h, "ModIAP");
+        auto saved = h.OnDisk("ModIAP");
         EXPECT_EQ(saved->ToString(), R"({"IsFirstIAP":true,"FirstPayTime":0,"TotalPayAmount":0.0})");
         Outcome outcome;
         Buy(h, outcome);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/ClientModules.h"
+#include "client/ArchiveManager.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -100,4 +101,8 @@ std::vector<std::shared_ptr<JObject>> PlatformHarness::Calls(std::string_view me
     for (auto& line : Trace())
         if (line->OptString("call", "") == method) calls.push_back(line);
     return calls;
+}
+
+std::shared_ptr<JObject> PlatformHarness::OnDisk(const std::string& module) {
+    return JObject::OptParse(client().Archive->Read(false))->OptObject(module);
 }

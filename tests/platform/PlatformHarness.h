@@ -59,6 +59,8 @@ public:
     // The trace as objects, and the calls of one method among them.
     std::vector<std::shared_ptr<JObject>> Trace();
     std::vector<std::shared_ptr<JObject>> Calls(std::string_view method);
+    // One module's object of the saved document as the archive holds it on the disk now.
+    std::shared_ptr<JObject> OnDisk(const std::string& module);
 
     std::vector<float> progress;
     int doneCalls = 0;

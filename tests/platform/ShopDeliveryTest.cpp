@@ -9,7 +9,6 @@
 
 #include "PlatformHarness.h"
 #include "app/ClientModules.h"
-#include "client/ArchiveManager.h"
 #include "json/JArray.h"
 #include "json/JObject.h"
 #include "platform/AdManager.h"
@@ -53,12 +52,8 @@ public:
     }
 };
 
-JObjectPtr OnDisk(PlatformHarness& h, const std::string& module) {
-    return JObject::OptParse(h.client().Archive->Read(false))->OptObject(module);
-}
-
 int SavedAmount(PlatformHarness& h, ItemId id) {
-    return OnDisk(h, "ModBag")->OptObject(std::to_string(static_cast<int>(id)))->OptInt("Amount", -1);
+    return h.OnDisk("ModBag")->OptObject(std::to_string(static_cast<int>(id)))->OptInt("Amount", -1);
 }
 
 enum class Act { None, BuyPack, Restore, RestoreTwice };
@@ -130,7 +125,7 @@ TEST_P(ShopDeliveryTest, EachSourceIsDeliveredAsOftenAsItWasPaid) {
     EXPECT_EQ(SavedAmount(h, ItemId::Magic), magic + c.magic);
     EXPECT_EQ(SavedAmount(h, ItemId::NoAd), c.noAd);
     EXPECT_EQ(h.client().Ad->IsAdFree(), c.adFree);
-    const JObjectPtr saved = OnDisk(h, "ModShop");
+    const JObjectPtr saved = h.OnDisk("ModShop");
     EXPECT_EQ(saved->OptObject(std::to_string(c.entry))->OptInt("GetCount", -1), c.getCount);
     bool recorded = false;
     const JArrayPtr ids = saved->OptArray("DeliveredStoreIds");
