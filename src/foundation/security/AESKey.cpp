@@ -8,6 +8,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "foundation/security/AESUtil.h"
 #include "json/JObject.h"
 #include "json/JsonError.h"
 
@@ -67,14 +68,10 @@ std::optional<Record> Cached(KeyState& state, const std::filesystem::path& file,
     return record;
 }
 
-bool FitsCipher(const std::string& value, bool isKey) {
-    return isKey ? value.size() == 16 || value.size() == 24 || value.size() == 32 : value.size() == 16;
-}
-
 // An override of the wrong length would make every saved copy unreadable and every save fail:
 // it is passed over, and said so once.
 bool Usable(KeyState& state, const std::string& value, bool isKey, const std::string& source) {
-    if (FitsCipher(value, isKey)) return true;
+    if (isKey ? AESUtil::FitsKey(value.size()) : AESUtil::FitsIV(value.size())) return true;
     if (state.reported.insert(source).second)
         Engine::Log::Error("[AESKey] " + source + " holds " + std::to_string(value.size()) + " bytes, not " +
                            (isKey ? "the 16, 24 or 32 of a key" : "the 16 of an IV") +

@@ -43,7 +43,7 @@ std::optional<AESUtil::Bytes> RunCipher(bool encrypt, std::span<const uint8_t> i
         Fail(what, "the key must be 16, 24 or 32 bytes");
         return std::nullopt;
     }
-    if (iv.size() != kBlock) {
+    if (!AESUtil::FitsIV(iv.size())) {
         Fail(what, "the IV must be 16 bytes");
         return std::nullopt;
     }
@@ -116,6 +116,10 @@ std::optional<AESUtil::Bytes> DecryptFromText(std::string_view text, std::string
 }
 
 }  // namespace
+
+bool AESUtil::FitsKey(size_t length) { return CipherFor(length) != nullptr; }
+
+bool AESUtil::FitsIV(size_t length) { return length == kBlock; }
 
 std::optional<AESUtil::Bytes> AESUtil::Encrypt(std::span<const uint8_t> bytes, std::string_view key,
                                                std::string_view iv) {

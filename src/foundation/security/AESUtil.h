@@ -31,6 +31,10 @@ public:
     static std::optional<std::string> Decrypt(std::string_view text, std::string_view key,
                                               std::string_view iv);
 
+    // Whether key material of that length can be used at all.
+    static bool FitsKey(size_t length);
+    static bool FitsIV(size_t length);
+
     // With the packaged key material (AESKey::DefaultKey / DefaultIV).
     static std::optional<std::string> DefaultEncrypt(std::string_view text);
     static std::optional<std::string> DefaultDecrypt(std::string_view text);
