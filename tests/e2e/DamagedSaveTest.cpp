@@ -12,17 +12,13 @@
 #include "E2eRun.h"
 #include "Scripts.h"
 #include "client/ArchiveManager.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/StoredSettings.h"
 
 using namespace Scripts;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Text(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A saved game of the first deal after its first move, to be spoiled.
 JObjectPtr FirstMoveGame() {
@@ -137,7 +133,7 @@ TEST(DamagedSave, EachDamageStartsAPlayableGameAndKeepsWhatItRefused) {
         const std::vector<fs::path> kept = ArchiveManager::AsideCopies(main);
         ASSERT_EQ(kept.size(), c.keptCopies);
         if (!kept.empty()) {
-            EXPECT_EQ(Text(kept.front()), all->ToString()) << "the refused document is kept whole";
+            EXPECT_EQ(Engine::AtomicFile::ReadAllText(kept.front()).value_or(""), all->ToString()) << "the refused document is kept whole";
         }
         if (c.check) c.check(run);
     }

@@ -1,12 +1,12 @@
 #include "E2eRun.h"
 
 #include <fstream>
-#include <sstream>
 
 #include <unistd.h>
 
 #include "app/GameScript.h"
 #include "client/ArchiveManager.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlHost.h"
@@ -74,10 +74,7 @@ int E2eRun::Run(const std::vector<std::string>& lines, std::optional<std::string
 }
 
 JObjectPtr E2eRun::Document(const fs::path& data) {
-    std::ifstream in(data / std::string(ArchiveManager::MainName), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string plain = text.str();
+    std::string plain = Engine::AtomicFile::ReadAllText(data / std::string(ArchiveManager::MainName)).value_or("");
     AESKey::Setup(fs::path(KL_BINARY_DIR) / "assets", data);
     if (auto decrypted = AESUtil::DefaultDecrypt(plain)) plain = *decrypted;
     return JObject::OptParse(plain);
