@@ -92,7 +92,7 @@ protected:
         harness.reset();
         harness = std::make_unique<PlatformHarness>(scenario);
         // The products and the texts come from the built tables.
-        harness->client().SetDataBasePath(std::filesystem::path(KL_BINARY_DIR) / "assets" / "data" / "GameData.db");
+        harness->UseShippedTables();
         EXPECT_TRUE(harness->StartUp());
         // The subscription round at the store's readiness sets the ad state; the tests begin
         // after it (offline it never completes).

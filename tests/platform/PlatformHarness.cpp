@@ -106,3 +106,7 @@ std::vector<std::shared_ptr<JObject>> PlatformHarness::Calls(std::string_view me
 std::shared_ptr<JObject> PlatformHarness::OnDisk(const std::string& module) {
     return JObject::OptParse(client().Archive->Read(false))->OptObject(module);
 }
+
+void PlatformHarness::UseShippedTables() {
+    client().SetDataBasePath(std::filesystem::path(KL_BINARY_DIR) / "assets" / "data" / "GameData.db");
+}

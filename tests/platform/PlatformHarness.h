@@ -50,6 +50,8 @@ public:
     std::filesystem::path DataFolder() const { return dataFolder_.empty() ? root_.Path() / "data" : dataFolder_; }
     std::filesystem::path TracePath() const { return root_.Path() / "trace.jsonl"; }
 
+    // The client reads the tables built with the game instead of none.
+    void UseShippedTables();
     // PreLoad, half a second of frames, then InitStart.
     void BeginStartUp();
     // BeginStartUp, then frames until start-up is done; false when it never was.

@@ -47,7 +47,7 @@ class Game : public PlatformHarness {
 public:
     explicit Game(std::string scenario = {}, fs::path dataFolder = {})
         : PlatformHarness(std::move(scenario), {}, std::move(dataFolder)) {
-        client().SetDataBasePath(fs::path(KL_BINARY_DIR) / "assets" / "data" / "GameData.db");
+        UseShippedTables();
         ClientModules::Install(client());
     }
 };
