@@ -12,6 +12,7 @@
 #include "engine/ui/UiAssets.h"
 #include "engine/ui/WindowManager.h"
 #include "foundation/util/WallClock.h"
+#include "json/JsonText.h"
 #include "platform/standin/StandinSdk.h"
 #include "ui/windows/WindowEnum.h"
 #include "ui/windows/WindowInfo.h"
@@ -20,15 +21,11 @@ namespace {
 
 // A script is UTF-8 text: no NUL byte and no broken sequence.
 bool IsText(std::string_view bytes) {
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const auto c = static_cast<unsigned char>(bytes[i++]);
-        if (c == 0) return false;
-        if (c < 0x80) continue;
-        const int extra = (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || i + extra > bytes.size()) return false;
-        for (int k = 0; k < extra; ++k)
-            if ((static_cast<unsigned char>(bytes[i++]) >> 6) != 0x2) return false;
+    for (size_t i = 0; i < bytes.size();) {
+        uint32_t codePoint = 0;
+        size_t length = 0;
+        if (!JsonText::DecodeUtf8(bytes, i, codePoint, length) || codePoint == 0) return false;
+        i += length;
     }
     return true;
 }
