@@ -282,6 +282,10 @@ void World::ApplicationPause(bool paused) {
 }
 
 void World::ApplicationQuit() {
+    // A run quits once: the game ending itself, a lost display and the end of the main loop may
+    // each ask, and the modules' quit step (their last save) must not run again.
+    if (quitNotified_) return;
+    quitNotified_ = true;
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];

@@ -112,7 +112,8 @@ public:
     // itself, or (`forChildren`) to its children. `hitPoint` is null while drawing.
     static void ShapeWalk(const Node& node, WalkState& state, const Vec2* hitPoint, bool forChildren);
 
-    // The back-end's lifecycle notifications, passed to every enabled behaviour.
+    // The back-end's lifecycle notifications, passed to every enabled behaviour; the quit reaches
+    // them once per world, however often it is asked for.
     void ApplicationPause(bool paused);
     void ApplicationQuit();
     // The game ends itself (after a cloud delete, say): the back-end stops after this frame.
@@ -187,6 +188,7 @@ private:
     int building_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    bool quitNotified_ = false;
     bool shuttingDown_ = false;
     uint64_t nextNodeId_ = 1;
 };

@@ -111,6 +111,8 @@ TEST(Behaviour, PauseAndQuitReachEveryEnabledBehaviour) {
     world.ApplicationPause(true);
     world.ApplicationPause(false);
     world.ApplicationQuit();
+    // Asked again (the main loop's end after the game ended itself), the quit step stays taken.
+    world.ApplicationQuit();
     EXPECT_EQ(log, (Lines{"pause", "resume", "quit"}));
 }
 
