@@ -186,9 +186,12 @@ bool ScriptRunner::RunText(std::string_view text) {
     return Run(actions) && parsed;
 }
 
+int ScriptRunner::FramesFor(double seconds) const {
+    return static_cast<int>(seconds / host_.FrameSeconds() + 0.5);
+}
+
 bool ScriptRunner::Advance(double seconds) {
-    const double frame = host_.FrameSeconds();
-    const int frames = static_cast<int>(seconds / frame + 0.5);
+    const int frames = FramesFor(seconds);
     for (int i = 0; i < frames; ++i) host_.Frame();
     return true;
 }
@@ -199,7 +202,7 @@ bool ScriptRunner::InputOpen() {
 }
 
 bool ScriptRunner::Settle(double seconds, bool uncovered) {
-    const int frames = static_cast<int>(seconds / host_.FrameSeconds() + 0.5);
+    const int frames = FramesFor(seconds);
     for (int i = 0; i <= frames; ++i) {
         const GameManager* table = host_.Table();
         const bool open = table && InputOpen() && (!uncovered || host_.CoveringWindow().empty());
@@ -245,7 +248,7 @@ ScriptRunner::Result ScriptRunner::Press(const Action& a) {
         return r;
     }
     // Windows slide in behind a block: wait until the element shows and the pointer reaches it.
-    const int frames = static_cast<int>(a.within.value_or(PressLimit) / host_.FrameSeconds() + 0.5);
+    const int frames = FramesFor(a.within.value_or(PressLimit));
     std::string blocker;
     // A press and its release are a frame apart: an element still sliding in would have moved
     // away from under the release, and the click would be lost.
@@ -306,7 +309,7 @@ ScriptRunner::Result ScriptRunner::Expect(const Action& a) {
             r.note = std::to_string(n) + " lines with \"" + a.log + "\", " + std::to_string(*a.count) + " expected";
             return r;
         }
-        const int frames = static_cast<int>(a.within.value_or(ExpectLimit) / host_.FrameSeconds() + 0.5);
+        const int frames = FramesFor(a.within.value_or(ExpectLimit));
         for (int i = 0; i <= frames && count() == 0; ++i)
             if (i < frames) host_.Frame();
         r.ok = count() > 0;
@@ -314,7 +317,7 @@ ScriptRunner::Result ScriptRunner::Expect(const Action& a) {
         return r;
     }
     const bool wanted = a.open.value_or(true);
-    const int frames = static_cast<int>(a.within.value_or(ExpectLimit) / host_.FrameSeconds() + 0.5);
+    const int frames = FramesFor(a.within.value_or(ExpectLimit));
     for (int i = 0; i <= frames; ++i) {
         Engine::WindowManager* windows = host_.Windows();
         if (windows && windows->IsOpen(a.window) == wanted) {

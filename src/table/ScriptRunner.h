@@ -150,6 +150,8 @@ public:
 private:
     Result Execute(const Action& action);
     void Report(Result r);
+    // The whole frames of the game's clock that make up `seconds`.
+    int FramesFor(double seconds) const;
     bool Advance(double seconds);
     bool InputOpen();
     Result Press(const Action& a);
