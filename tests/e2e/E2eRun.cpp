@@ -1,5 +1,7 @@
 #include "E2eRun.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 
 #include <unistd.h>
@@ -100,6 +102,14 @@ std::vector<JObjectPtr> E2eRun::Calls(const std::string& method) const {
     for (const JObjectPtr& line : Trace())
         if (line && line->OptString("call", "") == method) calls.push_back(line);
     return calls;
+}
+
+void E2eRun::PastTheGuide() {
+    ASSERT_EQ(Run({R"({"action":"settle"})", R"({"action":"quit"})"}), 0);
+    const JObjectPtr document = Document(folder_ / "data");
+    ASSERT_NE(document, nullptr);
+    document->OptObject("ModGame")->Set("IsNeeShowGuide", JToken::Create(false));
+    WriteSave(document->ToString());
 }
 
 bool E2eRun::Logged(const std::string& part) const {

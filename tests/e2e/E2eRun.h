@@ -28,6 +28,9 @@ public:
     static JObjectPtr Document(const std::filesystem::path& data);
     // Replaces the saved document with this text (plain JSON is read as it stands).
     void WriteSave(const std::string& text) const;
+    // Plays a first run and saves the player past the first-play guide, which a fresh data
+    // folder would open (and which holds the daily gift back).
+    void PastTheGuide();
     // Looks at the table after every action of the next run.
     std::function<void(const ScriptRunner::Result&, GameManager*)> observe;
     // The stand-in SDK's scenario (JSON text) for the next runs; empty for its default.

@@ -50,6 +50,23 @@ TEST(GameScript, TheDisplaysButtonsAndTheGameMenuArePressedThroughTheWindows) {
     EXPECT_TRUE(fs::exists(shots / "script-menu.png"));
 }
 
+// The award window as a player meets it: the game opened on a new day gives the daily gift, and
+// a tap on the panel closes it.
+TEST(GameScript, TheDailyGiftOfANewDayShowsInTheAwardWindowUntilItsPanelIsTapped) {
+    E2eRun run;
+    run.PastTheGuide();
+    const fs::path shots = ShotFolder(run);
+    const std::vector<std::string> lines = ScriptLines("daily-gift.jsonl", shots);
+    ASSERT_GT(lines.size(), 8u);
+    const int before = run.Saved("ModBag")->OptObject("3001")->OptInt("Amount", -1);
+    ASSERT_GE(before, 0);
+    ASSERT_EQ(run.Run(lines, std::nullopt, std::pair{1080, 1920}), 0);
+    EXPECT_TRUE(run.Logged("[Script] line 10 expect: ok (window 1010 closed)"));
+    EXPECT_EQ(run.Saved("ModBag")->OptObject("3001")->OptInt("Amount", -1), before + 1);
+    EXPECT_TRUE(run.Saved("ModPlayer")->OptBool("HasGetDailyReward", false));
+    EXPECT_TRUE(fs::exists(shots / "award-daily-gift.png"));
+}
+
 TEST(GameScript, PressesAndExpectationsThatCannotHoldFailWithALineThatSaysWhy) {
     E2eRun run;
     const std::vector<std::string> lines = {

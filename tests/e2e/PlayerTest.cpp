@@ -38,14 +38,6 @@ int DailyGifts(const E2eRun& run) {
 
 std::string SetClock(const std::string& when) { return R"({"action":"clock","set":")" + when + R"("})"; }
 
-// A player past the first-play guide, whose gift is given from the head-up display.
-void PastTheGuide(E2eRun& run) {
-    ASSERT_EQ(run.Run({Scripts::Settle, Scripts::Quit}), 0);
-    const JObjectPtr document = E2eRun::Document(run.Folder() / "data");
-    document->OptObject("ModGame")->Set("IsNeeShowGuide", JToken::Create(false));
-    run.WriteSave(document->ToString());
-}
-
 TEST(Player, TheModuleIsSavedOnTheFirstRunAndReadBackAfterARelaunch) {
     E2eRun run;
     ASSERT_EQ(run.Run({Scripts::Settle, R"({"action":"expect","window":1001,"open":true})", Scripts::Quit}), 0);
@@ -98,7 +90,7 @@ TEST(Player, EveryEconomyModuleIsSavedOnTheFirstRunAndReadBackAfterARelaunch) {
 
 TEST(Player, TheDailyGiftIsPaidOnceThoughTheGameIsKilledRightAfterItAndAgainTheNextDay) {
     E2eRun run;
-    PastTheGuide(run);
+    run.PastTheGuide();
     const fs::path data = run.Folder() / "data";
     const fs::path atKill = run.Folder() / "data-at-kill";
 
