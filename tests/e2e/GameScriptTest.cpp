@@ -13,26 +13,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A committed script's lines, with its pictures sent to KL_E2E_SHOTS (docs/ when the pictures
-// are made again) or to the run's own folder.
-std::vector<std::string> ScriptLines(const std::string& name, const fs::path& shots) {
-    std::ifstream in(fs::path("tests/e2e/scripts") / name);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        const std::string file = "\"file\":\"";
-        if (const size_t at = line.find(file); at != std::string::npos)
-            line.insert(at + file.size(), (shots / "").string());
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-fs::path ShotFolder(const E2eRun& run) {
-    const char* env = std::getenv("KL_E2E_SHOTS");
-    return env ? fs::path(env) : run.Folder();
-}
+using Scripts::ScriptLines;
+using Scripts::ShotFolder;
 
 TEST(GameScript, TheDisplaysButtonsAndTheGameMenuArePressedThroughTheWindows) {
     E2eRun run;
@@ -152,5 +134,3 @@ TEST(GameScript, LocalTimesAreReadStrictly) {
     EXPECT_EQ(*ScriptRunner::ParseLocalTime("2027-01-02T00:00:00") - *ScriptRunner::ParseLocalTime("2027-01-01T00:00:00"),
               86400);
 }
-
-}  // namespace

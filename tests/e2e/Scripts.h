@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "E2eRun.h"
 #include "engine/core/Node.h"
 #include "json/JArray.h"
 #include "json/JObject.h"
@@ -21,6 +25,26 @@ inline void PrintTo(const PileRecord& p, std::ostream* os) {
 }
 
 namespace Scripts {
+
+// A committed script's lines, with its pictures sent to `shots` (docs/ when the pictures are
+// made again, see ShotFolder).
+inline std::vector<std::string> ScriptLines(const std::string& name, const std::filesystem::path& shots) {
+    std::ifstream in(std::filesystem::path("tests/e2e/scripts") / name);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        const std::string file = "\"file\":\"";
+        if (const size_t at = line.find(file); at != std::string::npos)
+            line.insert(at + file.size(), (shots / "").string());
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// KL_E2E_SHOTS when the pictures are made again, otherwise the run's own folder.
+inline std::filesystem::path ShotFolder(const E2eRun& run) {
+    const char* env = std::getenv("KL_E2E_SHOTS");
+    return env ? std::filesystem::path(env) : run.Folder();
+}
 
 inline std::string Tap(int card) { return R"({"action":"tap","card":)" + std::to_string(card) + "}"; }
 inline std::string Drag(int card, int onto) {
