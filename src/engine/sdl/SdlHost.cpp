@@ -165,8 +165,8 @@ int SdlHost::Run(World& world, const Overlay& overlay, const Settled& settled) {
         world.Tick(dt);
         ++frames;
         finished = options_.frames && frames >= *options_.frames && !WaitsToSettle(frames, settled);
-        const int interval = std::max(1, world.App().RenderFrameInterval());
-        if (finished || frames % interval == 0) {
+        const bool draw = world.App().TakeRenderFrame(dt, true);
+        if (finished || draw) {
             DrawFrame(world, overlay);
             if (finished && options_.screenshot) SaveScreenshot(*options_.screenshot);
             display_->Present();
