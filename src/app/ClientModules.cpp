@@ -14,6 +14,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/windows/Msg_Window_AwardShow.h"
 #include "ui/windows/Msg_Window_CommonTip.h"
+#include "ui/windows/Msg_Window_GameStart.h"
 #include "ui/windows/Window_AwardShow.h"
 #include "ui/windows/WindowEnum.h"
 
@@ -100,6 +101,14 @@ void ClientModules::Install(Client& client) {
     client.SetModuleFactory(&ClientModules::Create);
     IAdHost::Install(&g_adHost);
     IAwardView::Install(&g_awardView);
+    // After a daily win the menu stays until the player chooses.
+    DailyChallengeManager::SetLockedMenuOpener([] {
+        Engine::WindowManager* windows = Engine::WindowManager::Current();
+        if (windows == nullptr) return;
+        auto msg = std::make_shared<Msg_Window_GameStart>();
+        msg->CanClose = false;
+        windows->Show(WindowId(WindowEnum::GameStart), std::move(msg), Engine::WindowLayer::Bottom);
+    });
     // A delivery installed before (a test's own) stays.
     if (IPurchaseDelivery::Current() == nullptr) IPurchaseDelivery::Install(&g_shopDelivery);
     AudioButton::SetVibrator([](int32_t milliseconds, int32_t amplitude) {

@@ -32,9 +32,12 @@ GameFlowHooks GameFlowHooks::Defaults() {
         return daily != nullptr && daily->isPlaying;
     };
     h.ExitChallenge = [] {
-        if (DailyChallengeManager* daily = ClientDaily()) daily->isPlaying = false;
+        if (DailyChallengeManager* daily = ClientDaily()) daily->ExitChallenge();
     };
-    h.IsTodayCompleted = [] { return false; };
+    h.IsTodayCompleted = [] {
+        const DailyChallengeManager* daily = ClientDaily();
+        return daily != nullptr && daily->IsTodayCompleted();
+    };
     h.IsBannerAllowed = [] {
         AdManager* ad = Client::Inst ? Client::Inst->Ad : nullptr;
         return ad != nullptr && ad->IsBannerAllowed();
