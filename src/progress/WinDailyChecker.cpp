@@ -1,0 +1,3 @@
+#include "progress/WinDailyChecker.h"
+
+std::vector<ClientEvent> WinDailyChecker::ListenedEvents() const { return {ClientEvent::DailyChallengeWin}; }
