@@ -3,14 +3,17 @@
 #include "app/ClientModules.h"
 #include "app/SdkSetup.h"
 #include "client/Client.h"
+#include "client/EventManager.h"
 #include "client/UITextToLocal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OrientationFits.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WindowManager.h"
 #include "engine/ui/WindowRegistry.h"
+#include "foundation/scene/ScreenOrientationFit.h"
 #include "foundation/scene/TweenCanvasGroupAlpha.h"
 #include "foundation/security/AESKey.h"
 #include "platform/ITipView.h"
@@ -19,6 +22,7 @@
 #include "rules/DeckParse.h"
 #include "table/GameManager.h"
 #include "table/InputBlocker.h"
+#include "table/Item_LeftHand.h"
 #include "table/TableScene.h"
 #include "table/view/TableSound.h"
 #include "ui/windows/Component_Block.h"
@@ -38,6 +42,7 @@ std::unique_ptr<GameStartup> GameStartup::Start(Engine::World& world, const Opti
     game->deal_ = options.deal;
     AESKey::Setup(world.Assets().RootFolder(), options.dataFolder);
     ConnectGroupFade();
+    ConnectOrientationFit();
     Engine::Text::SetShownHook(&UITextToLocal::OnTextShown);
 
     SdkSetup::Options sdk;
@@ -163,6 +168,63 @@ void GameStartup::ConnectGroupFade() {
              return std::nullopt;
          },
          [wrap](Engine::Node& n) { return wrap(n.Add<Engine::CanvasGroup>()); }});
+}
+
+// The scene library sits below the toolkit too: the template reader hands each node with
+// orientation overrides to this maker, which turns them into the fit's landscape layout.
+void GameStartup::ConnectOrientationFit() {
+    ScreenOrientationFit::SetEnvironment(
+        {[] {
+             const GameDataManager* game = Client::Inst ? Client::Inst->Game : nullptr;
+             return game != nullptr && game->IsLeftHandSet;
+         },
+         [](const Engine::Node& n) { return n.Get<Item_LeftHand>() != nullptr; },
+         [](Engine::Owner owner, std::function<void()> apply) {
+             std::vector<Engine::Subscription> subs;
+             EventManager* events = Client::Inst ? Client::Inst->Event : nullptr;
+             if (events == nullptr) return subs;
+             for (ClientEvent id : {ClientEvent::LeftHandRefresh, ClientEvent::ScreenOrientationRefresh})
+                 subs.push_back(events->Subscribe(id, [apply](ClientEvent, const EventArgs&) { apply(); }, owner));
+             return subs;
+         }});
+    Engine::OrientationFits::SetFactory([](Engine::Node& node, const Engine::RectValues& portrait, const Engine::RectValues& landscape) {
+        ScreenOrientationFit* fit = node.Add<ScreenOrientationFit>();
+        ScreenOrientationInfo& info = fit->Landscape;
+        if (landscape.anchorMin || landscape.anchorMax) {
+            const Engine::Vec2 min = landscape.anchorMin.value_or(node.AnchorMin());
+            const Engine::Vec2 max = landscape.anchorMax.value_or(node.AnchorMax());
+            info.SetAnchor = true;
+            info.Anchor[0] = min.x;
+            info.Anchor[1] = min.y;
+            info.Anchor[2] = max.x;
+            info.Anchor[3] = max.y;
+        }
+        if (landscape.position) {
+            info.SetPos = true;
+            info.AnchoredPosition = *landscape.position;
+        }
+        if (landscape.size) {
+            info.SetSize = true;
+            info.Size = *landscape.size;
+        }
+        if (landscape.rotation) {
+            info.SetAngle = true;
+            info.Angle = *landscape.rotation;
+        }
+        if (landscape.pivot) {
+            info.SetPivot = true;
+            info.Pivot = *landscape.pivot;
+        }
+        if (landscape.scale) {
+            info.SetFixedScale = true;
+            info.FixedScale = *landscape.scale;
+        }
+        if (landscape.active) {
+            info.SetActive = true;
+            info.Active = *landscape.active;
+            fit->PortraitActive = portrait.active.value_or(true);
+        }
+    });
 }
 
 // A deal from outside replaces the saved game once, on the first entry to the table.

@@ -56,6 +56,9 @@ public:
     static void InstallTableBlocker();
     // The scene library's group fade on the toolkit's groups.
     static void ConnectGroupFade();
+    // The scene library's orientation fit as the switch of the layout templates' overrides,
+    // listening to the client's refresh events and reading the left-hand setting.
+    static void ConnectOrientationFit();
 
 private:
     GameStartup() = default;

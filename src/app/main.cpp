@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<Engine::WindowManager> showcase;
         std::unique_ptr<GameStartup> game;
         if (options.showcase) {
+            GameStartup::ConnectOrientationFit();
             Engine::ShowcaseWindow::Register(registry);
             showcase = std::make_unique<Engine::WindowManager>(world, registry);
             if (!showcase->Show(Engine::ShowcaseWindow::WindowId))

@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/FieldReader.h"
 #include "engine/ui/LayoutError.h"
-#include "engine/ui/OrientationLayout.h"
+#include "engine/ui/OrientationFits.h"
 #include "json/JArray.h"
 #include "json/JsonError.h"
 
@@ -100,6 +100,32 @@ struct BuildState {
 
 thread_local int g_includeDepth = 0;
 
+// The overrides laid over the node's own values for every key either of them names.
+RectValues Overlay(const RectValues& base, const RectValues& over) {
+    RectValues v = base;
+    if (over.anchorMin) v.anchorMin = over.anchorMin;
+    if (over.anchorMax) v.anchorMax = over.anchorMax;
+    if (over.pivot) v.pivot = over.pivot;
+    if (over.position) v.position = over.position;
+    if (over.size) v.size = over.size;
+    if (over.scale) v.scale = over.scale;
+    if (over.rotation) v.rotation = over.rotation;
+    if (over.active) v.active = over.active;
+    return v;
+}
+
+// The node is left in its portrait placement, which the fit takes as the values to restore.
+// A node that only landscape shows is built shown, so that its fit wakes and can hide it.
+void AttachOrientationFit(Node& node, const NodeSpec& s) {
+    const RectValues base = RectValues::Capture(node, s.portrait, s.landscape);
+    const RectValues portrait = Overlay(base, s.portrait);
+    const RectValues landscape = Overlay(base, s.landscape);
+    RectValues built = portrait;
+    if (built.active) built.active = *portrait.active || landscape.active.value_or(true);
+    built.ApplyTo(node);
+    if (!OrientationFits::Attach(node, portrait, landscape) && portrait.active) node.SetActive(*portrait.active);
+}
+
 void BuildNode(Node& node, const NodeSpec& s, BuildState& st) {
     World& world = node.GetWorld();
     if (!s.include.empty()) {
@@ -146,15 +172,8 @@ TemplateRef LayoutTemplate::Parse(std::string name, std::string_view jsonText) {
         BuildNode(root, *spec, st);
         for (auto& [node, build] : st.links)
             if (Node* n = node.Get()) build->link(*n);
-        if (!st.oriented.empty()) {
-            auto* orient = root.Add<OrientationLayout>();
-            for (auto& [node, s] : st.oriented) {
-                Node* n = node.Get();
-                if (!n) continue;
-                orient->Add(*n, RectValues::Capture(*n, s->portrait, s->landscape), s->portrait, s->landscape);
-            }
-            orient->Apply(root.GetWorld().Screen().IsPortrait());
-        }
+        for (auto& [node, s] : st.oriented)
+            if (Node* n = node.Get()) AttachOrientationFit(*n, *s);
     });
 }
 

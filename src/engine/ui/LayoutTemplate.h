@@ -21,7 +21,9 @@ class AssetStore;
 //   scale      a number or [x, y] / [x, y, z];  rotation: degrees about z;  active: bool
 //   elements   list of {"type": kind, ...fields}; the kinds are ElementTypes'
 //   children   list of node objects, drawn in order (later ones in front)
-//   portrait, landscape   placement keys (and "active", except on the root) for that orientation
+//   portrait, landscape   placement keys (and "active", except on the root) for that orientation;
+//              the node is built in its portrait placement and the component that
+//              OrientationFits makes switches it from then on
 //   include    the path of another template built into this node; the keys here then override
 //              its root's, and these children and elements come after its own
 // Unknown keys and values of the wrong kind are errors; so are element paths that name no node.

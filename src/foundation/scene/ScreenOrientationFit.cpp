@@ -33,15 +33,27 @@ void ScreenOrientationFit::Awake() {
     portraitSize_ = n.SizeDelta();
     portraitAngle_ = n.LocalRotationZ();
     portraitScale_ = n.LocalScale();
+    portraitPivot_ = n.Pivot();
 }
 
 void ScreenOrientationFit::OnEnable() {
+    hidSelf_ = false;
     ApplyOrientation();
     const auto& env = Env();
-    if (env.listenRefresh) listening_ = env.listenRefresh(Engine::Owner(*this), [this] { ApplyOrientation(); });
+    if (listening_.empty() && env.listenRefresh)
+        listening_ = env.listenRefresh(Engine::Owner(*this), [this] { ApplyOrientation(); });
 }
 
-void ScreenOrientationFit::OnDisable() { listening_.clear(); }
+void ScreenOrientationFit::OnDisable() {
+    if (!hidSelf_) listening_.clear();
+}
+
+void ScreenOrientationFit::SetShown(bool shown) {
+    Engine::Node& n = GetNode();
+    if (n.ActiveSelf() == shown) return;
+    hidSelf_ = !shown;
+    n.SetActive(shown);
+}
 
 void ScreenOrientationFit::ApplyOrientation() {
     Engine::Node& n = GetNode();
@@ -53,7 +65,9 @@ void ScreenOrientationFit::ApplyOrientation() {
         if (Landscape.SetPos && !(env.hasLeftHandItem && env.hasLeftHandItem(n))) n.SetAnchoredPosition(portraitPosition_);
         if (Landscape.SetSize) n.SetSizeDelta(portraitSize_);
         if (Landscape.SetAngle) n.SetLocalRotationZ(portraitAngle_);
+        if (Landscape.SetPivot) n.SetPivot(portraitPivot_);
         n.SetLocalScale(portraitScale_);
+        if (Landscape.SetActive) SetShown(PortraitActive);
         return;
     }
     if (Landscape.SetAnchor)
@@ -63,5 +77,10 @@ void ScreenOrientationFit::ApplyOrientation() {
         n.SetAnchoredPosition(Landscape.LeftHandAnchoredPosition);
     if (Landscape.SetSize) n.SetSizeDelta(Landscape.Size);
     if (Landscape.SetAngle) n.SetLocalRotationZ(Landscape.Angle);
-    if (auto r = LandscapeScale(Landscape.Scale, screen.Width(), screen.Height())) n.SetLocalScale(*r);
+    if (Landscape.SetPivot) n.SetPivot(Landscape.Pivot);
+    if (Landscape.SetFixedScale)
+        n.SetLocalScale(Landscape.FixedScale);
+    else if (auto r = LandscapeScale(Landscape.Scale, screen.Width(), screen.Height()))
+        n.SetLocalScale(*r);
+    if (Landscape.SetActive) SetShown(Landscape.Active);
 }

@@ -23,6 +23,14 @@ struct ScreenOrientationInfo {
     bool SetAngle = false;
     float Angle = 0;
     float Scale = 1;
+    // What a layout template's landscape override may also set: the pivot, a scale taken as it
+    // is (instead of the Scale rule) and whether the element shows.
+    bool SetPivot = false;
+    Engine::Vec2 Pivot{};
+    bool SetFixedScale = false;
+    Engine::Vec3 FixedScale{1, 1, 1};
+    bool SetActive = false;
+    bool Active = true;
 };
 
 // Switches an element between the layout it was made with (portrait) and a landscape layout,
@@ -42,6 +50,9 @@ public:
     static const Environment& GetEnvironment();
 
     ScreenOrientationInfo Landscape;
+    // Whether the element shows in portrait, when Landscape.SetActive. Set by whoever makes the
+    // element: one that only landscape shows must be made shown, or its fit never wakes.
+    bool PortraitActive = true;
 
     void ApplyOrientation();
 
@@ -63,5 +74,10 @@ private:
     Engine::Vec2 portraitSize_{};
     float portraitAngle_ = 0;
     Engine::Vec3 portraitScale_{1, 1, 1};
+    Engine::Vec2 portraitPivot_{};
     std::vector<Engine::Subscription> listening_;
+    // The fit hid its own element, so it goes on listening to show it again.
+    bool hidSelf_ = false;
+
+    void SetShown(bool shown);
 };

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutError.h"
 #include "engine/ui/LayoutTemplate.h"
-#include "engine/ui/OrientationLayout.h"
+#include "engine/ui/OrientationFits.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -145,28 +145,62 @@ TEST_F(LayoutTemplateTest, IncludesBuildAnotherTemplateWithOverrides) {
     EXPECT_EQ(Build(R"({"include": "Templates/Missing"})"), nullptr);
 }
 
-TEST_F(LayoutTemplateTest, OrientationOverridesFollowTheScreen) {
+struct Handed {
+    std::string node;
+    RectValues portrait, landscape;
+};
+
+TEST_F(LayoutTemplateTest, OrientationOverridesBuildThePortraitPlacementAndGoToTheRegisteredFit) {
     const char* json = R"({"children": [
-        {"name": "Panel", "pos": [0, 100], "size": [500, 500],
+        {"name": "Panel", "pos": [0, 100], "size": [500, 500], "scale": 0.5,
+         "portrait": {"size": [600, 600]},
          "landscape": {"pos": [400, 0], "scale": 0.8}},
-        {"name": "Hint", "landscape": {"active": false}}]})";
+        {"name": "Hint", "landscape": {"active": false}},
+        {"name": "Wide", "active": false, "landscape": {"active": true, "anchorMax": [0.5, 1]}},
+        {"name": "Plain", "pos": [1, 1]}]})";
+    std::vector<Handed> handed;
+    OrientationFits::SetFactory([&](Node& n, const RectValues& portrait, const RectValues& landscape) {
+        handed.push_back({n.Name(), portrait, landscape});
+    });
+    // Built in landscape, a node still stands in its portrait placement: the fit switches it.
     world.Screen().SetOrientation(ScreenOrientation::LandscapeLeft);
     Node* root = Build(json);
+    OrientationFits::SetFactory({});
     ASSERT_NE(root, nullptr);
+    ASSERT_EQ(handed.size(), 3u) << "only nodes with overrides get a fit";
+
     Node* panel = root->Find("Panel");
-    EXPECT_EQ(panel->AnchoredPosition(), Vec2(400, 0));
-    EXPECT_EQ(panel->LocalScale(), Vec3(0.8f, 0.8f, 0.8f));
-    EXPECT_EQ(panel->SizeDelta(), Vec2(500, 500));
-    EXPECT_FALSE(root->Find("Hint")->ActiveSelf());
-
-    world.Screen().SetOrientation(ScreenOrientation::Portrait);
-    clock.Step();
     EXPECT_EQ(panel->AnchoredPosition(), Vec2(0, 100));
-    EXPECT_EQ(panel->LocalScale(), Vec3(1, 1, 1));
-    EXPECT_TRUE(root->Find("Hint")->ActiveSelf()) << "a node hidden in landscape comes back";
+    EXPECT_EQ(panel->SizeDelta(), Vec2(600, 600));
+    EXPECT_EQ(handed[0].node, "Panel");
+    // Every key either override names, in both sets, so the fit can put back what the other set.
+    EXPECT_EQ(handed[0].portrait.position, Vec2(0, 100));
+    EXPECT_EQ(handed[0].portrait.size, Vec2(600, 600));
+    EXPECT_EQ(handed[0].portrait.scale, Vec3(0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(handed[0].landscape.position, Vec2(400, 0));
+    EXPECT_EQ(handed[0].landscape.size, Vec2(500, 500));
+    EXPECT_EQ(handed[0].landscape.scale, Vec3(0.8f, 0.8f, 0.8f));
+    EXPECT_FALSE(handed[0].landscape.anchorMin || handed[0].landscape.rotation || handed[0].landscape.active);
 
-    // A moved panel keeps its place until the orientation changes again.
-    panel->SetAnchoredPosition({7, 7});
-    clock.Step();
-    EXPECT_EQ(panel->AnchoredPosition(), Vec2(7, 7));
+    EXPECT_TRUE(root->Find("Hint")->ActiveSelf());
+    EXPECT_EQ(handed[1].portrait.active, true);
+    EXPECT_EQ(handed[1].landscape.active, false);
+
+    // Hidden in portrait and shown in landscape: built shown so that its fit wakes.
+    EXPECT_TRUE(root->Find("Wide")->ActiveSelf());
+    EXPECT_EQ(handed[2].portrait.active, false);
+    EXPECT_EQ(handed[2].landscape.active, true);
+    EXPECT_EQ(handed[2].landscape.anchorMax, Vec2(0.5f, 1));
+    EXPECT_EQ(handed[2].portrait.anchorMax, Vec2(0.5f, 0.5f));
+}
+
+TEST_F(LayoutTemplateTest, WithNoFitRegisteredANodeKeepsItsPortraitPlacement) {
+    ASSERT_FALSE(OrientationFits::HasFactory());
+    world.Screen().SetOrientation(ScreenOrientation::LandscapeLeft);
+    Node* root = Build(R"({"children": [
+        {"name": "Panel", "pos": [0, 100], "landscape": {"pos": [400, 0]}},
+        {"name": "Wide", "active": false, "landscape": {"active": true}}]})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Find("Panel")->AnchoredPosition(), Vec2(0, 100));
+    EXPECT_FALSE(root->Find("Wide")->ActiveSelf());
 }

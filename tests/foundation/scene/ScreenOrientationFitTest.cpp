@@ -141,3 +141,52 @@ TEST_F(ScreenOrientationFitTest, ThePollingFormAppliesOnTheFrameAfterAChange) {
     EXPECT_EQ(n.AnchoredPosition(), Vec2(1, 2));
     EXPECT_FLOAT_EQ(n.LocalScale().x, 1);
 }
+
+TEST_F(ScreenOrientationFitTest, PivotAndAFixedScaleSwitchAndRestore) {
+    Node& n = world.CreateNode("Panel");
+    n.SetPivot({0, 1});
+    n.SetLocalScale(0.72f);
+    auto* fit = n.Add<ScreenOrientationFit>();
+    fit->Landscape.SetPivot = true;
+    fit->Landscape.Pivot = {0.5f, 0.5f};
+    fit->Landscape.SetFixedScale = true;
+    fit->Landscape.FixedScale = {1, 1, 1};
+    fit->Landscape.Scale = 1.5f;  // the fixed scale wins over the ratio rule
+    TurnTo(ScreenOrientation::LandscapeLeft, 1024, 768);
+    EXPECT_EQ(n.Pivot(), Vec2(0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(n.LocalScale().x, 1);
+    TurnTo(ScreenOrientation::Portrait, 1080, 1920);
+    EXPECT_EQ(n.Pivot(), Vec2(0, 1));
+    EXPECT_FLOAT_EQ(n.LocalScale().x, 0.72f);
+}
+
+TEST_F(ScreenOrientationFitTest, AnElementItHidesComesBackAndOneItShowsGoesAgain) {
+    struct Case {
+        bool portraitShown, landscapeShown;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        TurnTo(ScreenOrientation::Portrait, 1080, 1920);
+        Node& n = world.CreateNode("Label");
+        auto* fit = n.Add<ScreenOrientationFit>();
+        fit->PortraitActive = c.portraitShown;
+        fit->Landscape.SetActive = true;
+        fit->Landscape.Active = c.landscapeShown;
+        fit->ApplyOrientation();
+        EXPECT_EQ(n.ActiveSelf(), c.portraitShown);
+        for (int turn = 0; turn < 2; ++turn) {
+            TurnTo(ScreenOrientation::LandscapeRight, 1920, 1080);
+            EXPECT_EQ(n.ActiveSelf(), c.landscapeShown) << "turn " << turn;
+            TurnTo(ScreenOrientation::Portrait, 1080, 1920);
+            EXPECT_EQ(n.ActiveSelf(), c.portraitShown) << "turn " << turn;
+        }
+        EXPECT_EQ(refresh.ListenerCount(), 1u) << "hidden by its fit, it still listens, once";
+        n.Destroy();
+        world.FlushDestroyed();
+        EXPECT_EQ(refresh.ListenerCount(), 0u);
+    }
+    // Hidden by something else, it stops listening as before.
+    Node& other = world.CreateNode("Label");
+    other.Add<ScreenOrientationFit>()->Landscape.SetActive = true;
+    other.SetActive(false);
+    EXPECT_EQ(refresh.ListenerCount(), 0u);
+}

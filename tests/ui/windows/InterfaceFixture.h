@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/GameStartup.h"
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
 #include "engine/core/TestClock.h"
@@ -31,6 +32,7 @@ struct InterfaceFixture {
     InterfaceFixture() {
         world->Assets().SetRootFolder(std::filesystem::path(KL_BINARY_DIR) / "assets");
         Engine::UiAssets::RegisterHeadless(world->Assets());
+        GameStartup::ConnectOrientationFit();
         GameWindows::Register(registry);
         TablePause::Reset();
         TablePause::SetSink([this](bool p) { pauses.push_back(p); });

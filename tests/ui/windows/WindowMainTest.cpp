@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ScreenInfo.h"
 #include "engine/ui/Image.h"
+#include "foundation/scene/ScreenOrientationFit.h"
 #include "foundation/util/Random.h"
 #include "engine/ui/TemplateCheck.h"
 #include "engine/ui/Text.h"
@@ -74,6 +75,16 @@ struct WindowMainTest : ::testing::Test, InterfaceFixture {
     }
     bool Shown(const std::string& path) { return At(path).ActiveSelf(); }
     std::string TextAt(const std::string& path) { return At(path).Get<Text>()->GetText(); }
+    // The display's nodes with orientation overrides listen to the refresh events as well.
+    size_t FitsListening() {
+        size_t n = 0;
+        std::function<void(Node&)> walk = [&](Node& node) {
+            if (auto* fit = node.Get<ScreenOrientationFit>(); fit && fit->IsActiveAndEnabled()) ++n;
+            for (Node* child : node.Children()) walk(*child);
+        };
+        walk(hud->Root());
+        return n;
+    }
     void Landscape() {
         world->Screen().SetSize(1920, 1080);
         world->Screen().SetOrientation(ScreenOrientation::LandscapeLeft);
@@ -183,7 +194,7 @@ TEST_F(WindowMainTest, TheCountersHiddenAtTheWinComeBackWithTheNextGame) {
 
 TEST_F(WindowMainTest, ListenersLiveFromEachOpeningToItsClose) {
     Open();
-    EXPECT_EQ(client->Event->ListenerCount(ClientEvent::LeftHandRefresh), 1u);
+    EXPECT_EQ(client->Event->ListenerCount(ClientEvent::LeftHandRefresh), 1u + FitsListening());
     manager->Close(MainId);
     for (auto id : {ClientEvent::BannerAdRefresh, ClientEvent::ScreenOrientationRefresh, ClientEvent::LeftHandRefresh,
                     ClientEvent::TopBarRefresh, ClientEvent::GameWin, ClientEvent::DailyChallengeWin})
@@ -193,8 +204,8 @@ TEST_F(WindowMainTest, ListenersLiveFromEachOpeningToItsClose) {
     EXPECT_TRUE(Shown("Content/Top"));
 
     Open();
-    EXPECT_EQ(client->Event->ListenerCount(ClientEvent::LeftHandRefresh), 1u);
-    EXPECT_EQ(client->Event->ListenerCount(ClientEvent::ScreenOrientationRefresh), 1u);
+    EXPECT_EQ(client->Event->ListenerCount(ClientEvent::LeftHandRefresh), 1u + FitsListening());
+    EXPECT_EQ(client->Event->ListenerCount(ClientEvent::ScreenOrientationRefresh), 1u + FitsListening());
     // One dispatch, one refresh: a hand change lands once and the display shows it.
     Game().IsLeftHandSet = true;
     client->Event->Dispatch(ClientEvent::LeftHandRefresh);
@@ -349,7 +360,8 @@ TEST_F(WindowMainTest, APropButtonCountsAndUsesOneOnlyWhenTheTableCouldUseIt) {
     LogCapture log;
     item.OnClick();
     EXPECT_EQ(asked, 3) << "none left: the refill window is asked for instead";
-    EXPECT_TRUE(log.Contains("No window is registered with id 1011"));
+    EXPECT_TRUE(log.Contains("[UI] The shop offers no refill of Magic")) << "without a shop entry it stays shut";
+    EXPECT_FALSE(manager->IsOpen(1011));
 
     magic->ChangeAmount(5);
     EXPECT_EQ(TextAt(amount), "5");

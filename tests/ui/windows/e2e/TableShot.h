@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/GameStartup.h"
 #include "client/GameUtil.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -27,6 +28,7 @@ inline Engine::SdlHost::Options TableShotOptions(const char* file, int width, in
 inline void AttachTable(Engine::SdlHost& host, Engine::World& world) {
     world.Assets().SetRootFolder(std::filesystem::path(KL_BINARY_DIR) / "assets");
     host.Attach(world);
+    GameStartup::ConnectOrientationFit();
     Engine::Node& table = world.CreateNode("Table");
     table.SetAnchors({0, 0}, {1, 1});
     table.SetSizeDelta({0, 0});
