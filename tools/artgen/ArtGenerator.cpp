@@ -9,6 +9,7 @@
 #include "CardBackPainter.h"
 #include "CardFrontPainter.h"
 #include "ClipSynth.h"
+#include "EffectPainter.h"
 #include "FrontTheme.h"
 #include "IconPainter.h"
 #include "JsonText.h"
@@ -98,6 +99,11 @@ void ArtGenerator::Run() {
   UiPainter().Paint(ui);
   ui.Write(assetDir_);
   atlases.push_back(ui.Name());
+
+  AtlasBuilder effects("Effect");
+  EffectPainter().Paint(effects);
+  effects.Write(assetDir_);
+  atlases.push_back(effects.Name());
 
   for (Thumb& thumb : backdropJob.get()) {
     iconPainter.AddBackdropThumb(icons, thumb.name, std::move(thumb.picture));

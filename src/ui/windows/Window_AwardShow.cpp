@@ -13,7 +13,9 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/WindowManager.h"
 #include "ui/audio/AudioButton.h"
+#include "progress/ItemStack.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/effects/EffectManager.h"
 #include "ui/windows/Component_AlphaBG.h"
 #include "ui/windows/Component_Block.h"
 #include "ui/windows/Msg_Component_AwardItem.h"
@@ -45,6 +47,33 @@ void Window_AwardShow::Show(Engine::WindowManager& windows, std::shared_ptr<Msg_
 }
 
 float Window_AwardShow::ItemsScale(size_t count) { return 1.0f + (6.0f - static_cast<float>(count)) * 0.1f; }
+
+Window_AwardShow::TargetFinder& Window_AwardShow::CollectTarget() {
+    static TargetFinder finder = &Window_AwardShow::DisplayTarget;
+    return finder;
+}
+
+Engine::Node* Window_AwardShow::DisplayTarget(Engine::WindowManager& windows, ItemId item) {
+    const Engine::Window* hud = windows.Get(WindowId(WindowEnum::Main));
+    if (!hud || !hud->IsOpen()) return nullptr;
+    const Engine::Node& root = hud->Root();
+    auto shown = [&root](const char* path) -> Engine::Node* {
+        Engine::Node* n = root.Find(path);
+        return n && n->ActiveInHierarchy() ? n : nullptr;
+    };
+    switch (item) {
+        case ItemId::Coin: return shown("Content/Game/Top");
+        case ItemId::Magic:
+            if (Engine::Node* n = shown("Content/Bottom/Props/Right/BtnMagic")) return n;
+            return shown("Content/Bottom/Props/Left/BtnMagic");
+        case ItemId::Shuffle:
+            if (Engine::Node* n = shown("Content/Bottom/Props/Right/BtnShuffle")) return n;
+            return shown("Content/Bottom/Props/Left/BtnShuffle");
+        default: return nullptr;
+    }
+}
+
+int Window_AwardShow::FlyerCount(int amount) { return std::clamp(amount, 1, MaxFlyers); }
 
 void Window_AwardShow::Init() { AudioButton::AddToButtons(Root()); }
 
@@ -119,6 +148,7 @@ void Window_AwardShow::BtnClose() {
     if (!IsOpen() || IsClosing()) return;
     SetClosing(true);
     Component_Block::Show(BlockSeconds, {}, this);
+    Collect();
     std::vector<Component_AwardItem*> cells = ActiveCells();
     std::reverse(cells.begin(), cells.end());
     for (size_t k = 0; k < cells.size(); ++k)
@@ -136,6 +166,29 @@ void Window_AwardShow::BtnClose() {
             if (self) self->Finish();
         },
         Engine::ClockKind::Unscaled);
+}
+
+void Window_AwardShow::Collect() {
+    Engine::WindowManager* windows = Manager();
+    const TargetFinder& finder = CollectTarget();
+    if (!windows || !finder) return;
+    // On the award's own layer, in front of the display, so the flights stay in sight after
+    // the window has gone.
+    Engine::Node* layer = Root().Parent();
+    for (Component_AwardItem* cell : ActiveCells()) {
+        const ItemStack* item = cell->Msg ? cell->Msg->ItemInfo.get() : nullptr;
+        if (!item) continue;
+        Engine::Node* target = finder(*windows, item->GetId());
+        Engine::Node* icon = cell->Root()->Find("Icon");
+        if (!target || !icon) continue;
+        EffectManager& effects = EffectManager::Ensure(Root().GetWorld());
+        const Engine::Vec3 start = icon->WorldPosition();
+        const int count = FlyerCount(item->Amount());
+        if (item->GetId() == ItemId::Coin)
+            effects.CoinCollect(count, start, *target, layer, FlySeconds, {}, SpreadSeconds, Spread, Spread);
+        else
+            effects.StarCollect(count, start, *target, layer, FlySeconds, true, SpreadSeconds, Spread, Spread);
+    }
 }
 
 void Window_AwardShow::Close() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/PropElement.h"
 #include "engine/ui/Window.h"
 #include "engine/ui/WindowLayer.h"
+#include "progress/ItemId.h"
 #include "ui/windows/Component_AwardItem.h"
 #include "ui/windows/Msg_Window_AwardShow.h"
 #include "ui/windows/Props_Window_AwardShow.h"
@@ -48,6 +50,17 @@ public:
                      Engine::WindowLayer layer = Engine::WindowLayer::Bottom);
     // The row's scale for that many cells: fewer cells show larger.
     static float ItemsScale(size_t count);
+    // Where a collected item flies as the panel closes: coins to the head-up display's top bar,
+    // the props as stars into their button there (whichever hand it shows). Null: nothing flies.
+    using TargetFinder = std::function<Engine::Node*(Engine::WindowManager& windows, ItemId item)>;
+    static TargetFinder& CollectTarget();
+    static Engine::Node* DisplayTarget(Engine::WindowManager& windows, ItemId item);
+    // How many flyers an amount sends: one per item, at most MaxFlyers.
+    static int FlyerCount(int amount);
+    static constexpr int MaxFlyers = 8;
+    static constexpr double FlySeconds = 0.6;
+    static constexpr double SpreadSeconds = 0.3;
+    static constexpr float Spread = 90;
 
     Engine::Props* GetProps() override { return &props; }
     void Init() override;
@@ -67,6 +80,8 @@ private:
     void Present(const std::shared_ptr<Msg_Window_AwardShow>& msg);
     void FillCells();
     void PlayIn();
+    // The cells' items fly to where they are kept.
+    void Collect();
     void Finish();
     void StopMotions();
     void ShowNext();

@@ -85,7 +85,8 @@ void Window_GameWin::BtnContinue() {
 }
 
 void Window_GameWin::Close() {
-    if (Engine::Node* stars = burst_.Get()) stars->Destroy();
+    WinStarBurst::Stop(burst_);
+    burst_ = {};
     bannerRefresh_.Disconnect();
     orientationRefresh_.Disconnect();
     Engine::Handle<Window_GameWin> self(this);

@@ -6,6 +6,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/ui/PropClick.h"
 #include "engine/ui/PropElement.h"
+#include "foundation/scene/Pool.h"
 #include "progress/Msg_Window_GameWin.h"
 #include "ui/windows/ModalWindow.h"
 #include "ui/windows/Props_Window_GameWin.h"
@@ -42,8 +43,8 @@ private:
     void Celebrate();
     void FillProps();
 
-    // The stars of this opening; they go with the window when it closes early.
-    Engine::NodeHandle burst_;
+    // The stars of this opening; they go back to the pool when the window closes early.
+    Pool::Ticket burst_;
     Engine::Subscription bannerRefresh_;
     Engine::Subscription orientationRefresh_;
 };
