@@ -57,6 +57,8 @@ void ThemeManager::Select(ItemType kind, int itemId) {
     if (Client::Inst != nullptr && Client::Inst->Event != nullptr) Client::Inst->Event->Dispatch(*RefreshEventOf(kind));
 }
 
+bool ThemeManager::CanSelect(const BagItem& item) { return item.Amount() > 0 && item.IsUnlocked(); }
+
 void ThemeManager::RandomizeAutoThemes() {
     RandomizeBackdrop();
     RandomizeCardBack();
@@ -78,10 +80,9 @@ void ThemeManager::RandomizeCardFront() {
 void ThemeManager::Randomize(ItemType kind) {
     const std::shared_ptr<BagItem> current = GetSelected(kind);
     if (!current) return;
-    // Only a theme the player could pick by hand: held and unlocked.
     Items candidates;
     for (const auto& item : *ListOf(kind))
-        if (item != current && item->Amount() > 0 && item->IsUnlocked()) candidates.push_back(item);
+        if (item != current && CanSelect(*item)) candidates.push_back(item);
     if (candidates.empty()) return;
     const auto& picked = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
     Select(kind, static_cast<int>(picked->GetId()));

@@ -27,6 +27,8 @@ public:
     // Selects the item of that id and clears the others, then raises the kind's refresh event.
     // Only an unlocked, held item can become selected.
     void Select(ItemType kind, int itemId);
+    // The player holds the item and has unlocked it: what a choice by hand or at random may take.
+    static bool CanSelect(const BagItem& item);
 
     // At a new game: a random other theme for each kind whose automatic choice is on.
     void RandomizeAutoThemes();

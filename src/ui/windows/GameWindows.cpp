@@ -7,6 +7,7 @@
 #include "ui/windows/Component_CommonTip.h"
 #include "ui/windows/Component_Cursor.h"
 #include "ui/windows/Component_FadeBG.h"
+#include "ui/windows/Component_ThemeScrollView.h"
 #include "ui/windows/Component_WaitTip.h"
 #include "ui/windows/WindowInfo.h"
 #include "ui/windows/Window_AwardShow.h"
@@ -15,6 +16,8 @@
 #include "ui/windows/Window_GameWin.h"
 #include "ui/windows/Window_Main.h"
 #include "ui/windows/Window_Start.h"
+#include "ui/windows/Window_Statistics.h"
+#include "ui/windows/Window_Theme.h"
 
 void GameWindows::Register(Engine::WindowRegistry& registry) {
     registry.Register<Window_Start>(WindowId(WindowEnum::Start), Window_Start::Path);
@@ -23,6 +26,9 @@ void GameWindows::Register(Engine::WindowRegistry& registry) {
     registry.Register<Window_AwardShow>(WindowId(WindowEnum::AwardShow), Window_AwardShow::Path);
     registry.Register<Window_GameStart>(WindowId(WindowEnum::GameStart), Window_GameStart::Path);
     registry.Register<Window_GameWin>(WindowId(WindowEnum::GameWin), Window_GameWin::Path);
+    registry.Register<Window_Statistics>(WindowId(WindowEnum::Statistics), Window_Statistics::Path);
+    Component_ThemeScrollView::RegisterElement();
+    registry.Register<Window_Theme>(WindowId(WindowEnum::Theme), Window_Theme::Path);
 
     registry.RegisterComponent<Component_Block>(Component_Block::Path);
     registry.RegisterComponent<Component_AlphaBG>(Component_AlphaBG::Path);
