@@ -52,10 +52,13 @@ Canvas Star() {
   return c;
 }
 
+// Warm, so it shows on the white panels as well as on the table.
 Canvas Sparkle() {
-  Canvas c = Halo(96, Color::White(), 0.45f);
-  c.Fill(Sdf::Star(48, 48, 44, 7, 4, 0.0f), Color::White(0.95f));
-  c.Fill(Sdf::Circle(48, 48, 8), Color::White());
+  Canvas c = Halo(96, Color::Hex(0xFFC83D), 0.45f);
+  const Sdf::Shape glint = Sdf::Star(48, 48, 44, 8, 4, 0.0f);
+  c.Fill(glint, Color::Hex(0xF0A500));
+  c.Fill(Sdf::Offset(glint, -2.5f), Color::Hex(0xFFE07A));
+  c.Fill(Sdf::Circle(48, 48, 7), Color::White());
   return c;
 }
 

@@ -73,7 +73,7 @@ Engine::Node* Window_AwardShow::DisplayTarget(Engine::WindowManager& windows, It
     }
 }
 
-int Window_AwardShow::FlyerCount(int amount) { return std::clamp(amount, 1, MaxFlyers); }
+int Window_AwardShow::FlyerCount(int amount) { return std::clamp(amount, MinFlyers, MaxFlyers); }
 
 void Window_AwardShow::Init() { AudioButton::AddToButtons(Root()); }
 

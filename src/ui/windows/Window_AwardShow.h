@@ -55,8 +55,10 @@ public:
     using TargetFinder = std::function<Engine::Node*(Engine::WindowManager& windows, ItemId item)>;
     static TargetFinder& CollectTarget();
     static Engine::Node* DisplayTarget(Engine::WindowManager& windows, ItemId item);
-    // How many flyers an amount sends: one per item, at most MaxFlyers.
+    // How many flyers an amount sends: one per item, but a few even for one, and at most
+    // MaxFlyers.
     static int FlyerCount(int amount);
+    static constexpr int MinFlyers = 3;
     static constexpr int MaxFlyers = 8;
     static constexpr double FlySeconds = 0.6;
     static constexpr double SpreadSeconds = 0.3;

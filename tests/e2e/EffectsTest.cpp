@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "E2eRun.h"
+#include "Scripts.h"
+#include "engine/core/World.h"
+#include "engine/sdl/SdlHost.h"
+#include "engine/ui/WindowManager.h"
+#include "engine/ui/WindowRegistry.h"
+#include "foundation/scene/Pool.h"
+#include "progress/GameDataManager.h"
+#include "progress/GameStatistics.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/windows/GameFlowHooks.h"
+#include "ui/windows/WindowEnum.h"
+#include "ui/windows/Window_GameWin.h"
+#include "ui/windows/e2e/TableShot.h"
+
+namespace fs = std::filesystem;
+using namespace Engine;
+using namespace Scripts;
+
+// The daily gift's wand leaves the closing award window as stars for its button on the
+// display, in both orientations.
+TEST(Effects, TheAwardedWandFliesIntoItsButton) {
+    for (const auto& [script, shot, size] :
+         {std::tuple{"effects-award.jsonl", "award-collect.png", std::pair{1080, 1920}},
+          std::tuple{"effects-award-landscape.jsonl", "award-collect-landscape.png", std::pair{1920, 1080}}}) {
+        SCOPED_TRACE(script);
+        E2eRun run;
+        run.PastTheGuide();
+        const fs::path shots = ShotFolder(run);
+        const std::vector<std::string> lines = ScriptLines(script, shots);
+        ASSERT_GT(lines.size(), 10u);
+        const int before = run.Saved("ModBag")->OptObject("3001")->OptInt("Amount", -1);
+        ASSERT_EQ(run.Run(lines, std::nullopt, size), 0);
+        EXPECT_TRUE(run.Logged("[Script] line 8 press: ok"));
+        EXPECT_EQ(run.Saved("ModBag")->OptObject("3001")->OptInt("Amount", -1), before + 1);
+        EXPECT_TRUE(fs::exists(shots / shot));
+    }
+}
+
+// The win window's burst drawn headless while it flies, upright and across; kept as
+// build/docs/win-effect*.png. The burst is the pooled Eff_GameWin effect under the window.
+TEST(Effects, TheWinWindowPlaysItsEffect) {
+    struct Shot {
+        const char* file;
+        int width, height;
+    };
+    for (const Shot& shot : {Shot{"win-effect.png", 1080, 1920}, Shot{"win-effect-landscape.png", 1920, 1080}}) {
+        SCOPED_TRACE(shot.file);
+        SdlHost host;
+        const SdlHost::Options options = TableShotOptions(shot.file, shot.width, shot.height, 48);
+        const fs::path file = *options.screenshot;
+        ASSERT_TRUE(host.Start(options));
+        GameDataManager game;
+        game.Stats = std::make_unique<GameStatistics>();
+        game.Stats->AddScore(game.Mode, game.IsOneCardSet, 655);
+        GameFlowHooks::Current().Game = [&game] { return &game; };
+        size_t stars = 0;
+        {
+            World world;
+            AttachTable(host, world);
+            WindowRegistry registry;
+            registry.Register<Window_GameWin>(WindowId(WindowEnum::GameWin), Window_GameWin::Path);
+            WindowManager windows(world, std::move(registry));
+            game.Timer = 125;
+            game.Score = 540;
+            game.Move = 112;
+            game.OnGameWin();
+            auto* win = windows.Get<Window_GameWin>(WindowId(WindowEnum::GameWin));
+            ASSERT_NE(win, nullptr);
+            host.Run(world);
+            if (const Node* burst = win->Root().Find("Eff_GameWin")) stars = burst->ChildCount();
+            ASSERT_NE(EffectManager::Inst(), nullptr);
+            EXPECT_EQ(EffectManager::Inst()->pool->SpawnedCount(EffectManager::Inst()->LoadTemplate(EffectManager::GameWinEffect)), 1u);
+        }
+        GameFlowHooks::Current() = GameFlowHooks::Defaults();
+        EXPECT_EQ(stars, 10u) << "the burst is still out when the picture is taken";
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_GT(fs::file_size(file), 1000u);
+    }
+}
