@@ -12,6 +12,7 @@
 #include "table/ScreenOrientationListener.h"
 #include "ui/audio/AudioButton.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/effects/EffectManager.h"
 #include "ui/windows/Msg_Window_AwardShow.h"
 #include "ui/windows/Msg_Window_CommonTip.h"
 #include "ui/windows/Msg_Window_GameStart.h"
@@ -124,4 +125,9 @@ void ClientModules::Install(Client& client) {
         else
             ad->HideBanner();
     });
+    // Warm before the first win or award plays one.
+    EffectManager& effects = EffectManager::Ensure(client.GetWorld());
+    effects.PreLoadEffects = {EffectManager::GameWinEffect, EffectManager::CoinEffect, EffectManager::StarEffect,
+                              EffectManager::HeartEffect};
+    effects.PreLoad();
 }
