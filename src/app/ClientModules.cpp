@@ -13,6 +13,7 @@
 #include "ui/audio/AudioButton.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/windows/HudActions.h"
 #include "ui/windows/Msg_Window_AwardShow.h"
 #include "ui/windows/Msg_Window_CommonTip.h"
 #include "ui/windows/Msg_Window_GameStart.h"
@@ -112,6 +113,10 @@ void ClientModules::Install(Client& client) {
     });
     // A delivery installed before (a test's own) stays.
     if (IPurchaseDelivery::Current() == nullptr) IPurchaseDelivery::Install(&g_shopDelivery);
+    HudActions::Current().HasTaskCollectable = [] {
+        const TaskManager* task = Client::Inst != nullptr ? Client::Inst->Task : nullptr;
+        return task != nullptr && task->IsUnlocked() && task->HasCollectable();
+    };
     AudioButton::SetVibrator([](int32_t milliseconds, int32_t amplitude) {
         if (PlayerManager* player = Client::Inst != nullptr ? Client::Inst->Player : nullptr)
             player->Vibrate(milliseconds, amplitude);

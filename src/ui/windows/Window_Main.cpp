@@ -19,6 +19,7 @@
 #include "progress/DailyChallengeManager.h"
 #include "progress/GameDataManager.h"
 #include "progress/ItemId.h"
+#include "progress/TaskManager.h"
 #include "ui/windows/Component_CommonTip.h"
 #include "ui/windows/HudActions.h"
 #include "ui/windows/Msg_Window_GameStart.h"
@@ -131,9 +132,12 @@ void Window_Main::RegisterListeners() {
             owner));
         listeners_.push_back(hub->Subscribe(ClientEvent::LeftHandRefresh, call(&Window_Main::OnRefreshLeftHand), owner));
         listeners_.push_back(hub->Subscribe(ClientEvent::TopBarRefresh, call(&Window_Main::OnRefreshTopBar), owner));
-        listeners_.push_back(hub->Subscribe(ClientEvent::GameWin, call(&Window_Main::OnRefreshTask), owner));
-        listeners_.push_back(hub->Subscribe(ClientEvent::DailyChallengeWin, call(&Window_Main::OnRefreshTask), owner));
     }
+    // Raised after the checkers counted (a win event would come before them), a collect and a new day.
+    if (TaskManager* task = Client::Inst ? Client::Inst->Task : nullptr)
+        listeners_.push_back(task->TasksChanged.Connect(*this, [self] {
+            if (self) self->OnRefreshTask(ClientEvent::GameWin, {});
+        }));
     // The game module raises signals where other windows send messages.
     if (GameDataManager* game = Game()) {
         auto send = [self](Window_Main_MsgEnum kind) {

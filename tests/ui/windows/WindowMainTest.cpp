@@ -317,7 +317,8 @@ TEST_F(WindowMainTest, ButtonsReachTheTableAndAMissingWindowOnlyLogs) {
     hud->BtnTheme();
     hud->BtnTaskLeft();
     EXPECT_TRUE(log.Contains("No window is registered with id 1012"));
-    EXPECT_TRUE(log.Contains("No window is registered with id 1013"));
+    // The task window is built: its button opens it.
+    EXPECT_TRUE(manager->IsOpen(1013));
     EXPECT_TRUE(manager->IsOpen(MainId));
 }
 
