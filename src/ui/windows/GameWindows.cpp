@@ -14,9 +14,12 @@
 #include "ui/windows/Window_CommonTip.h"
 #include "ui/windows/Window_GameStart.h"
 #include "ui/windows/Window_GameWin.h"
+#include "ui/windows/Window_Feedback.h"
 #include "ui/windows/Window_Main.h"
+#include "ui/windows/Window_Praise.h"
+#include "ui/windows/Window_Refill.h"
+#include "ui/windows/Window_RemoveAd.h"
 #include "ui/windows/Window_Start.h"
-#include "ui/windows/Window_Task.h"
 #include "ui/windows/Window_Statistics.h"
 #include "ui/windows/Window_Theme.h"
 
@@ -27,10 +30,13 @@ void GameWindows::Register(Engine::WindowRegistry& registry) {
     registry.Register<Window_AwardShow>(WindowId(WindowEnum::AwardShow), Window_AwardShow::Path);
     registry.Register<Window_GameStart>(WindowId(WindowEnum::GameStart), Window_GameStart::Path);
     registry.Register<Window_GameWin>(WindowId(WindowEnum::GameWin), Window_GameWin::Path);
-    registry.Register<Window_Task>(WindowId(WindowEnum::Task), Window_Task::Path);
     registry.Register<Window_Statistics>(WindowId(WindowEnum::Statistics), Window_Statistics::Path);
     Component_ThemeScrollView::RegisterElement();
     registry.Register<Window_Theme>(WindowId(WindowEnum::Theme), Window_Theme::Path);
+    registry.Register<Window_Praise>(WindowId(WindowEnum::Praise), Window_Praise::Path);
+    registry.Register<Window_Feedback>(WindowId(WindowEnum::Feedback), Window_Feedback::Path);
+    registry.Register<Window_RemoveAd>(WindowId(WindowEnum::RemoveAd), Window_RemoveAd::Path);
+    registry.Register<Window_Refill>(WindowId(WindowEnum::Refill), Window_Refill::Path);
 
     registry.RegisterComponent<Component_Block>(Component_Block::Path);
     registry.RegisterComponent<Component_AlphaBG>(Component_AlphaBG::Path);

@@ -4,12 +4,17 @@
 #include <numbers>
 #include <string>
 
+#include "client/Client.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Tweens.h"
 #include "engine/ui/WindowManager.h"
 #include "platform/AnalyticsEvent.h"
 #include "progress/ItemId.h"
 #include "progress/ItemStack.h"
+#include "progress/ShopItem.h"
+#include "progress/ShopManager.h"
+#include "ui/windows/Msg_Window_Refill.h"
 
 void Item_UsePropItem::Set(std::shared_ptr<ItemStack> item, std::function<void()> onCommit, UseProp onUseProp,
                            Engine::Node* trm) {
@@ -48,7 +53,22 @@ void Item_UsePropItem::OnClick() {
         DoUseProp();
         return;
     }
-    if (auto* windows = Engine::WindowManager::Current()) windows->Show(RefillWindowId);
+    OpenRefill();
+}
+
+void Item_UsePropItem::OpenRefill() {
+    ShopManager* shop = Client::Inst != nullptr ? Client::Inst->Shop : nullptr;
+    auto msg = std::make_shared<Msg_Window_Refill>();
+    if (shop != nullptr) {
+        msg->RefillItem = shop->FindByFirstGood(ShopItemType::Normal, info->GetId());
+        msg->FreeItem = shop->FindByFirstGood(ShopItemType::Ad, info->GetId());
+    }
+    if (msg->RefillItem == nullptr && msg->FreeItem == nullptr) {
+        Engine::Log::Warning(std::string("[UI] The shop offers no refill of ") + ItemIdName(info->GetId()));
+        return;
+    }
+    if (auto* windows = Engine::WindowManager::Current())
+        windows->Show(RefillWindowId, std::move(msg), Engine::WindowLayer::Bottom);
 }
 
 void Item_UsePropItem::DoUseProp() {

@@ -42,6 +42,9 @@ public:
     void StopShake();
 
 private:
+    // The refill window with the shop's paid and video entries of the prop; a prop the shop
+    // offers neither way for is logged and nothing opens.
+    void OpenRefill();
     Engine::Subscription amount_;
     // Tells a completion that arrives after UnSet or a new Set that it is stale.
     std::shared_ptr<int> generation_ = std::make_shared<int>(0);

@@ -1,0 +1,158 @@
+#include "ui/windows/Window_Refill.h"
+
+#include <string>
+#include <utility>
+
+#include "client/Client.h"
+#include "client/ConfigManager.h"
+#include "client/GameUtil.h"
+#include "client/ItemData.h"
+#include "client/TextFormat.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/ui/WindowManager.h"
+#include "platform/AnalyticsEvent.h"
+#include "platform/IAPProduct.h"
+#include "progress/ItemStack.h"
+#include "progress/PlayerManager.h"
+#include "progress/RewardItem.h"
+#include "progress/ShopItem.h"
+#include "ui/windows/Msg_Window_AwardShow.h"
+#include "ui/windows/UIHelper.h"
+#include "ui/windows/Window_AwardShow.h"
+
+namespace {
+
+PlayerManager* Player() { return Client::Inst != nullptr ? Client::Inst->Player : nullptr; }
+
+const RewardItems* GoodsOf(ShopItem* item) { return item != nullptr ? item->GetGoods() : nullptr; }
+
+int FirstCount(ShopItem* item) {
+    const RewardItems* goods = GoodsOf(item);
+    return goods != nullptr && !goods->empty() && goods->front() ? goods->front()->Amount() : 1;
+}
+
+}  // namespace
+
+void Window_Refill::Init() {
+    ModalWindow::Init();
+    UIHelper::TranslateTexts(Root(), {"Content/Bottom/BtnFree/Text"});
+}
+
+std::shared_ptr<ItemStack> Window_Refill::Prop() const {
+    for (ShopItem* item : {Msg ? Msg->RefillItem : nullptr, Msg ? Msg->FreeItem : nullptr})
+        if (const RewardItems* goods = GoodsOf(item); goods != nullptr && !goods->empty() && goods->front())
+            return goods->front();
+    return nullptr;
+}
+
+void Window_Refill::OnOpen(const Engine::WindowMsgPtr& msg) {
+    ++opening_;
+    closeBegun_ = false;
+    Msg = Engine::MsgAs<Msg_Window_Refill>(msg);
+    if (!Msg) Msg = std::make_shared<Msg_Window_Refill>();
+    OnNext = nullptr;
+    isFree = isRefill = false;
+    buying_ = false;
+
+    const ConfigManager* config = Client::Inst != nullptr ? Client::Inst->Config : nullptr;
+    const bool paid = config != nullptr && config->IAPEnable() && Msg->RefillItem != nullptr;
+    props.actBtnRefill = paid;
+    const IAPProduct* product = Msg->RefillItem != nullptr ? Msg->RefillItem->GetProduct() : nullptr;
+    props.txtRefillPrice = product != nullptr ? product->GetPriceText() : std::string();
+
+    std::shared_ptr<ItemStack> prop = Prop();
+    if (prop && prop->Data()) {
+        props.txtTitle = GameUtil::Localize(prop->Data()->Name);
+        props.txtDesc = GameUtil::Localize(prop->Data()->Desc);
+        props.imgIcon = prop->GetIcon();
+    } else {
+        Engine::Log::Warning("[UI] The refill window has no prop to show");
+        props.txtTitle = std::string();
+        props.txtDesc = std::string();
+    }
+    props.txtAmount = TextFormat::FormatValues("+{0}", paid ? FirstCount(Msg->RefillItem) : 1);
+
+    const PlayerManager* player = Player();
+    props.actBtnFree = Msg->FreeItem != nullptr && player != nullptr && player->CanGetFreeProp();
+    props.actFreeCount = player != nullptr && !player->IsFreePropUnlimited();
+    props.txtFreeCount = std::to_string(player != nullptr ? player->GetRemainingFreeProps() : 0);
+    CommitProps();
+
+    if (!isOpened) {
+        openTime = GameUtil::NowSeconds();
+        isOpened = true;
+    }
+}
+
+void Window_Refill::BtnRefill() {
+    if (!Answering() || buying_ || !Msg || Msg->RefillItem == nullptr) return;
+    buying_ = true;
+    Engine::Handle<Window_Refill> self(this);
+    const int opening = opening_;
+    Msg->RefillItem->Buy(
+        [self, opening](bool ok) {
+            if (!self || self->opening_ != opening) return;
+            self->buying_ = false;
+            if (!ok || !self->Answering()) return;
+            self->isRefill = true;
+            self->BtnClose();
+        },
+        Reason, Entrance, false);
+}
+
+void Window_Refill::BtnFree() {
+    if (!Answering() || buying_ || !Msg || Msg->FreeItem == nullptr) return;
+    buying_ = true;
+    Engine::Handle<Window_Refill> self(this);
+    const int opening = opening_;
+    Msg->FreeItem->Buy(
+        [self, opening](bool ok) {
+            // The video was watched and its prop granted: it counts against today's allowance
+            // even when the window was closed meanwhile.
+            if (ok)
+                if (PlayerManager* player = Player()) player->SetFreePropGetCount(player->FreePropGetCount() + 1);
+            if (!self || self->opening_ != opening) return;
+            self->buying_ = false;
+            if (!ok || !self->Answering()) return;
+            self->isFree = true;
+            self->BtnClose();
+        },
+        Reason, Entrance, false);
+}
+
+void Window_Refill::BtnClose() {
+    if (!Answering()) return;
+    if (isFree || isRefill) {
+        const RewardItems* goods = GoodsOf(isFree ? Msg->FreeItem : Msg->RefillItem);
+        auto award = std::make_shared<Msg_Window_AwardShow>();
+        if (goods != nullptr) award->ItemInfos = *goods;
+        Engine::WindowManager* windows = Manager();
+        OnNext = [windows, award] {
+            if (windows != nullptr && !award->ItemInfos.empty()) Window_AwardShow::Show(*windows, award);
+        };
+    }
+    ModalWindow::BtnClose();
+}
+
+void Window_Refill::Close() {
+    if (!IsOpen()) return;
+    if (std::exchange(closeBegun_, true)) {
+        ModalWindow::Close();
+        return;
+    }
+    Engine::Handle<Window_Refill> self(this);
+    auto next = std::move(OnNext);
+    OnNext = [self, next = std::move(next)] {
+        if (self) self->SendPageClose();
+        if (next) next();
+    };
+    ModalWindow::Close();
+}
+
+void Window_Refill::SendPageClose() {
+    if (!isOpened) return;
+    isOpened = false;
+    AnalyticsEvent::IapPageClose.Send(
+        {"page_name", Entrance, "if_pay", isRefill, "duration", GameUtil::NowSeconds() - openTime});
+}

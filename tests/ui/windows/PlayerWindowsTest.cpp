@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "InterfaceFixture.h"
+#include "client/Client.h"
+#include "client/ConfigManager.h"
+#include "client/EventManager.h"
+#include "client/GameUtil.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Image.h"
+#include "platform/ITipView.h"
+#include "progress/ShopManager.h"
+#include "ui/windows/WindowEnum.h"
+#include "ui/windows/Window_Feedback.h"
+#include "ui/windows/Window_Praise.h"
+#include "ui/windows/Window_RemoveAd.h"
+
+using namespace Engine;
+
+namespace {
+
+// The toasts and waits asked for, as texts.
+class Toasts final : public ITipView {
+public:
+    std::vector<std::string> tips;
+    void ShowWait(const std::string&, bool, bool) override {}
+    void SetWaitInfo(const std::string&) override {}
+    void HideWait(double, std::function<void()> onDone) override {
+        if (onDone) onDone();
+    }
+    void ShowTip(const std::string& info) override { tips.push_back(info); }
+};
+
+// The rating, feedback and remove-ads windows over the built templates, with a client whose
+// shop has no rows.
+struct PlayerWindowsTest : ::testing::Test, InterfaceFixture {
+    Toasts toasts;
+
+    void SetUp() override {
+        clock.SetFrameSeconds(0.05);
+        Node& clientNode = world->CreateNode("Client");
+        Client* client = clientNode.Add<Client>();
+        client->SetModuleFactory([](Client& c) {
+            c.AddModule(c.Config, std::make_unique<ConfigManager>());
+            c.AddModule(c.Event, std::make_unique<EventManager>());
+            c.AddModule(c.Shop, std::make_unique<ShopManager>());
+        });
+        client->PreLoad();
+        ITipView::Install(&toasts);
+        Start();
+    }
+    void TearDown() override { ITipView::Install(nullptr); }
+
+    template <class W>
+    W* Open(WindowEnum id) {
+        auto* w = static_cast<W*>(manager->Show(WindowId(id), nullptr, WindowLayer::Bottom));
+        Seconds(0.6);
+        return w;
+    }
+    static Color StarColour(Window& w, int k) { return w.Root().Find("Content/Stars/" + std::to_string(k))->Get<Image>()->GetColor(); }
+};
+
+bool Same(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+}  // namespace
+
+TEST_F(PlayerWindowsTest, StarsUpToTheChosenOneAreGoldAndTheRestDimmed) {
+    auto* praise = Open<Window_Praise>(WindowEnum::Praise);
+    ASSERT_NE(praise, nullptr);
+    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(Same(StarColour(*praise, k), Window_Praise::Unlit)) << "none lit at first: " << k;
+    for (int chosen : {3, 5, 1}) {
+        praise->BtnStar(chosen);
+        EXPECT_EQ(praise->starCount, chosen);
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_TRUE(Same(StarColour(*praise, k), k <= chosen ? Window_Praise::Gold : Window_Praise::Unlit))
+                << chosen << " stars, star " << k;
+    }
+}
+
+TEST_F(PlayerWindowsTest, APressOnceThePromptSlidesOutChangesNothing) {
+    auto* praise = Open<Window_Praise>(WindowEnum::Praise);
+    ASSERT_NE(praise, nullptr);
+    praise->BtnStar(2);
+    praise->BtnLater();
+    ASSERT_TRUE(praise->IsClosing());
+    praise->BtnStar(4);
+    praise->BtnSubmit();
+    EXPECT_EQ(praise->starCount, 2);
+    Seconds(1);
+    EXPECT_FALSE(manager->IsOpen(WindowId(WindowEnum::Praise)));
+    EXPECT_FALSE(manager->IsOpen(WindowId(WindowEnum::Feedback))) << "the late submit handed over nothing";
+
+    praise = Open<Window_Praise>(WindowEnum::Praise);
+    EXPECT_EQ(praise->starCount, 0) << "each opening starts clean";
+    praise->BtnSubmit();
+    Seconds(1);
+    EXPECT_TRUE(manager->IsOpen(WindowId(WindowEnum::Feedback))) << "no star is fewer than five";
+}
+
+TEST_F(PlayerWindowsTest, TheTickedReasonsAreSentInTheirFixedOrder) {
+    struct Case {
+        std::vector<int> ticks;  // in the order pressed; a second press unticks
+        std::string sent;
+    };
+    const Case cases[] = {
+        {{4, 2}, "NotAttractive/TooDiffcultOrEasy/"},
+        {{1}, "AppFreeze/"},
+        {{5, 1}, "AppFreeze/Others/"},
+        {{3, 5, 3}, "Others/"},
+        {{5, 4, 3, 2, 1}, "AppFreeze/NotAttractive/TooManyAds/TooDiffcultOrEasy/Others/"},
+    };
+    for (const Case& c : cases) {
+        auto* form = Open<Window_Feedback>(WindowEnum::Feedback);
+        ASSERT_NE(form, nullptr);
+        for (int t : c.ticks) form->BtnOption(t);
+        form->BtnSubmit();
+        EXPECT_EQ(form->strFeedback, c.sent);
+        EXPECT_TRUE(form->IsClosing());
+        Seconds(1);
+        EXPECT_FALSE(form->IsOpen());
+    }
+    EXPECT_TRUE(toasts.tips.empty());
+}
+
+TEST_F(PlayerWindowsTest, ASubmitWithNothingTickedOnlyShowsTheToastAndAReopenedFormIsClean) {
+    auto* form = Open<Window_Feedback>(WindowEnum::Feedback);
+    ASSERT_NE(form, nullptr);
+    form->BtnOption(2);
+    form->BtnOption(2);
+    form->BtnSubmit();
+    EXPECT_EQ(toasts.tips, (std::vector<std::string>{GameUtil::Localize("Please choose at least 1 option")}));
+    EXPECT_TRUE(form->IsOpen());
+    EXPECT_FALSE(form->IsClosing());
+
+    form->BtnOption(3);
+    EXPECT_TRUE(form->Root().Find("Content/Options/3/Selected")->ActiveSelf());
+    form->BtnClose();
+    form->BtnOption(1);
+    form->BtnSubmit();
+    EXPECT_EQ(form->strFeedback, "") << "a close reports what was submitted: nothing";
+    Seconds(1);
+    form = Open<Window_Feedback>(WindowEnum::Feedback);
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_FALSE(form->IsTicked(k)) << k;
+        EXPECT_FALSE(form->Root().Find("Content/Options/" + std::to_string(k) + "/Selected")->ActiveSelf()) << k;
+    }
+}
+
+TEST_F(PlayerWindowsTest, RemovalPlansTheTablesLackAreNeitherShownNorBought) {
+    LogCapture log;
+    auto* w = Open<Window_RemoveAd>(WindowEnum::RemoveAd);
+    ASSERT_NE(w, nullptr);
+    for (const char* id : {"1001", "1002", "1003"})
+        EXPECT_TRUE(log.Contains(std::string("[UI] The remove-ads window has no shop entry ") + id)) << id;
+    for (const char* plan : {"Content/Info/Selects/1", "Content/Info/Selects/2", "Content/Info/Selects/3"})
+        EXPECT_FALSE(w->Root().Find(plan)->ActiveSelf()) << plan;
+    EXPECT_FALSE(w->Root().Find("Content/BtnBuy")->ActiveSelf());
+    w->BtnYearly();
+    EXPECT_EQ(w->selectedId, 0) << "a plan that is not there cannot be chosen";
+    w->BtnBuy();
+    EXPECT_TRUE(w->IsOpen());
+    w->BtnClose();
+    Seconds(1);
+    EXPECT_FALSE(w->IsOpen());
+}
