@@ -12,6 +12,7 @@
 #include "ui/windows/WindowInfo.h"
 #include "ui/windows/Window_AwardShow.h"
 #include "ui/windows/Window_CommonTip.h"
+#include "ui/windows/Window_DailyChallenge.h"
 #include "ui/windows/Window_GameStart.h"
 #include "ui/windows/Window_GameWin.h"
 #include "ui/windows/Window_Feedback.h"
@@ -30,6 +31,7 @@ void GameWindows::Register(Engine::WindowRegistry& registry) {
     registry.Register<Window_AwardShow>(WindowId(WindowEnum::AwardShow), Window_AwardShow::Path);
     registry.Register<Window_GameStart>(WindowId(WindowEnum::GameStart), Window_GameStart::Path);
     registry.Register<Window_GameWin>(WindowId(WindowEnum::GameWin), Window_GameWin::Path);
+    registry.Register<Window_DailyChallenge>(WindowId(WindowEnum::DailyChallenge), Window_DailyChallenge::Path);
     registry.Register<Window_Statistics>(WindowId(WindowEnum::Statistics), Window_Statistics::Path);
     Component_ThemeScrollView::RegisterElement();
     registry.Register<Window_Theme>(WindowId(WindowEnum::Theme), Window_Theme::Path);

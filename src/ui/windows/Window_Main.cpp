@@ -138,6 +138,10 @@ void Window_Main::RegisterListeners() {
         listeners_.push_back(task->TasksChanged.Connect(*this, [self] {
             if (self) self->OnRefreshTask(ClientEvent::GameWin, {});
         }));
+    if (DailyChallengeManager* daily = Client::Inst ? Client::Inst->DailyChallenge : nullptr)
+        listeners_.push_back(daily->Changed.Connect(*this, [self] {
+            if (self) self->RefreshPlayRedPoint();
+        }));
     // The game module raises signals where other windows send messages.
     if (GameDataManager* game = Game()) {
         auto send = [self](Window_Main_MsgEnum kind) {
@@ -202,6 +206,7 @@ void Window_Main::OnUIMessage(const Msg_Window_Main* msg) {
             // The counters hidden at the win come back with the next game.
             props.actTop = true;
             CommitProps();
+            RefreshPlayRedPoint();
             if (!isHoldHideUI) ShowUI(false, false);
             break;
         case Window_Main_MsgEnum::HideUI:
@@ -225,6 +230,7 @@ void Window_Main::OnUIMessage(const Msg_Window_Main* msg) {
         case Window_Main_MsgEnum::ReleaseUI:
             isHoldHideUI = false;
             rtShow.Reset();
+            RefreshPlayRedPoint();
             ShowUI(false, false);
             break;
         case Window_Main_MsgEnum::TweenProp:
@@ -244,6 +250,12 @@ void Window_Main::OnUIMessage(const Msg_Window_Main* msg) {
                                  std::to_string(static_cast<int>(msg->MsgEnum)));
             break;
     }
+}
+
+void Window_Main::RefreshPlayRedPoint() {
+    const DailyChallengeManager* daily = Client::Inst ? Client::Inst->DailyChallenge : nullptr;
+    props.actPlayRedPoint = !(daily && daily->isTodayShow);
+    CommitProps();
 }
 
 void Window_Main::RefreshUI() {

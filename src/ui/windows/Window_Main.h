@@ -86,6 +86,8 @@ public:
     void OnRefreshLeftHand(ClientEvent id, const EventArgs& args);
     void OnRefreshTopBar(ClientEvent id, const EventArgs& args);
     void OnRefreshTask(ClientEvent id, const EventArgs& args);
+    // The play button's red point: the daily calendar not opened since the day began.
+    void RefreshPlayRedPoint();
 
     void RefreshUI();
     void ShowUI(bool isHide, bool showProp);
