@@ -7,6 +7,8 @@
 
 #include "EffectFixture.h"
 #include "engine/core/Node.h"
+#include "client/Client.h"
+#include "client/SystemManager.h"
 #include "engine/ui/Text.h"
 #include "ui/effects/EffectManager.h"
 
@@ -109,9 +111,24 @@ TEST_F(EffectManagerTest, EveryEffectAsksForFullFrameRate) {
     };
     for (const auto& [name, play] : plays) {
         world->App().SetRenderFrameInterval(6);
+        Seconds(0.5);
         play();
         EXPECT_EQ(world->App().RenderFrameInterval(), 1) << name;
+        EXPECT_FLOAT_EQ(world->App().RenderHoldSeconds(), EffectManager::RenderHoldSeconds) << name;
+        EXPECT_TRUE(world->App().RenderHolding()) << name;
     }
+
+    // With the client up, the system module hears of it as well.
+    Client* client = world->CreateNode("Client").Add<Client>();
+    client->SetModuleFactory([](Client& c) { c.AddModule(c.System, std::make_unique<SystemManager>()); });
+    client->PreLoad();
+    ASSERT_NE(client->System, nullptr);
+    client->System->SetRenderFrameInterval(3, 0);
+    world->App().SetRenderFrameInterval(3);
+    effects->PlayEffect(EffectManager::StarEffect, {0, 0, 0});
+    EXPECT_FLOAT_EQ(client->System->RenderHoldSeconds(), EffectManager::RenderHoldSeconds);
+    EXPECT_EQ(world->App().RenderFrameInterval(), 1);
+    EXPECT_FLOAT_EQ(world->App().RenderHoldSeconds(), EffectManager::RenderHoldSeconds);
 }
 
 // Each flyer leaves StaggerSeconds after the one before, spreads, then flies in; coins run the
@@ -171,12 +188,12 @@ TEST_F(EffectManagerTest, ACoinSpreadsThenFliesToTheTarget) {
     effects->CoinCollect(1, {0, 0, 0}, target, &parent, 0.4, {}, 0.2, 50, 50);
     ASSERT_EQ(parent.ChildCount(), 1u);
     Node* coin = parent.Child(0);
-    Seconds(0.215);
+    Seconds(0.19);  // near the end of the spread
     const Vec3 spread = coin->WorldPosition();
     EXPECT_LE(std::fabs(spread.x), 50.01f);
     EXPECT_LE(std::fabs(spread.y), 50.01f);
     target.SetWorldPosition({900, 900, 0});  // moved after the flight was built
-    Seconds(0.36);
+    Seconds(0.385);
     EXPECT_TRUE(effects->IsOut(*coin)) << "still flying";
     Seconds(0.06);
     EXPECT_FALSE(effects->IsOut(*coin));
