@@ -1,12 +1,11 @@
 #include "CardFrontPainter.h"
 
 #include "CardMetrics.h"
+#include "CourtFigure.h"
 #include "JsonText.h"
 #include "SuitShapes.h"
 
 namespace {
-
-constexpr TextRenderer::Align Ink = TextRenderer::Align::Ink;
 
 const Color& SuitColor(const FrontTheme& theme, int suit) {
   return suit <= 1 ? theme.red : theme.black;
@@ -78,32 +77,37 @@ Canvas CardFrontPainter::Court(const FrontTheme& theme, int rank, int suit) {
   const int size = CardMetrics::PictureSize;
   const float s = static_cast<float>(size);
   const Color& color = SuitColor(theme, suit);
-  const std::string letter = RankText(rank);
   Canvas picture(size, size);
+  // Each style frames the figure in its own way; the figure is cut off at the frame's inside.
   switch (theme.court) {
-    case FrontTheme::Court::Outline:
-      picture.Fill(Sdf::RoundRect(5.0f, 5.0f, s - 10.0f, s - 10.0f, 14.0f), color.WithAlpha(0.08f));
+    case FrontTheme::Court::Outline: {
+      const Sdf::Shape inside = Sdf::RoundRect(5.0f, 5.0f, s - 10.0f, s - 10.0f, 14.0f);
+      picture.Fill(inside, color.WithAlpha(0.08f));
+      CourtFigure::Draw(picture, rank, suit, 8.0f, 10.0f, s - 16.0f, inside,
+                        {color, theme.face, theme.face, theme.gold, color});
       picture.Fill(Sdf::Outline(Sdf::RoundRect(6.5f, 6.5f, s - 13.0f, s - 13.0f, 13.0f), 3.0f),
                    color.WithAlpha(0.85f));
-      text_.Draw(picture, letter, s * 0.5f, 45.0f, 44.0f, s - 30.0f, color, true, Ink);
-      picture.Fill(SuitShapes::In(suit, s * 0.5f - 11.0f, 80.0f, 22.0f), color);
       break;
-    case FrontTheme::Court::Filled:
-      picture.Fill(Sdf::RoundRect(4.0f, 4.0f, s - 8.0f, s - 8.0f, 18.0f), color);
-      text_.Draw(picture, letter, s * 0.5f, 45.0f, 48.0f, s - 28.0f, Color::White(), true, Ink);
-      picture.Fill(SuitShapes::In(suit, s * 0.5f - 11.0f, 81.0f, 22.0f), Color::White());
+    }
+    case FrontTheme::Court::Filled: {
+      const Sdf::Shape inside = Sdf::RoundRect(4.0f, 4.0f, s - 8.0f, s - 8.0f, 18.0f);
+      picture.Fill(inside, color);
+      CourtFigure::Draw(picture, rank, suit, 8.0f, 9.0f, s - 16.0f, inside,
+                        {Color::White(), color, color.Mix(Color::White(), 0.78f), theme.gold, color});
       break;
-    case FrontTheme::Court::Framed:
+    }
+    case FrontTheme::Court::Framed: {
+      const Sdf::Shape inside = Sdf::RoundRect(12.0f, 12.0f, s - 24.0f, s - 24.0f, 6.0f);
       picture.Fill(Sdf::RoundRect(4.0f, 4.0f, s - 8.0f, s - 8.0f, 10.0f),
                    theme.accent.WithAlpha(0.10f));
+      CourtFigure::Draw(picture, rank, suit, 14.0f, 15.0f, s - 28.0f, inside,
+                        {color, theme.face, theme.face, theme.gold, color});
       picture.Fill(Sdf::Outline(Sdf::RoundRect(5.0f, 5.0f, s - 10.0f, s - 10.0f, 10.0f), 2.5f),
                    theme.accent);
       picture.Fill(Sdf::Outline(Sdf::RoundRect(11.0f, 11.0f, s - 22.0f, s - 22.0f, 6.0f), 1.5f),
                    theme.accent.WithAlpha(0.8f));
-      text_.Draw(picture, letter, s * 0.5f, s * 0.5f, 46.0f, s - 40.0f, color, false, Ink);
-      picture.Fill(SuitShapes::In(suit, 15.0f, 15.0f, 18.0f), color);
-      picture.Fill(SuitShapes::In(suit, s - 33.0f, s - 33.0f, 18.0f), color);
       break;
+    }
   }
   return picture;
 }

@@ -10,7 +10,8 @@
 //   face                     the front background (white rounded card)
 //   rank_1 .. rank_13        rank signs A, 2 .. 10, J, Q, K in white, tinted by the card colour
 //   suit_0 .. suit_3         suit signs in their colours (hearts, diamonds, clubs, spades)
-//   court_11_0 .. court_13_3 court pictures, court_<rank>_<suit>: the large letter J, Q or K
+//   court_11_0 .. court_13_3 court pictures, court_<rank>_<suit>: the bust of a jack, queen or
+//                            king in the suit's colour (see CourtFigure)
 //   card_1 .. card_52        whole faces composed from the parts above, card_<suit*13+rank>
 // and returns the theme's face set (CardFace/<Theme>.json, see ArtGenerator).
 class CardFrontPainter {

@@ -10,6 +10,7 @@ std::vector<FrontTheme> FrontTheme::All() {
   classic.boldRank = true;
   classic.rankCap = 22.0f;
   classic.court = Court::Outline;
+  classic.gold = Color::Hex(0xE2A81E);
 
   FrontTheme bold;
   bold.name = "Bold";
@@ -21,6 +22,7 @@ std::vector<FrontTheme> FrontTheme::All() {
   bold.boldRank = true;
   bold.rankCap = 22.0f;
   bold.court = Court::Filled;
+  bold.gold = Color::Hex(0xFFC83D);
 
   FrontTheme ivory;
   ivory.name = "Ivory";
@@ -34,6 +36,7 @@ std::vector<FrontTheme> FrontTheme::All() {
   ivory.rankCap = 22.0f;
   ivory.court = Court::Framed;
   ivory.accent = Color::Hex(0xB48A2C);
+  ivory.gold = Color::Hex(0xC99A2E);
 
   return {classic, bold, ivory};
 }

@@ -22,6 +22,7 @@ struct FrontTheme {
   float rankCap = 22.0f;  // cap height of the rank sign in its 60 x 32 box
   Court court = Court::Outline;
   Color accent;  // court frame colour of the framed style
+  Color gold;    // crowns, tiaras and feathers of the court figures
 
   static std::vector<FrontTheme> All();
 };

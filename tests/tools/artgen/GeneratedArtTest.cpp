@@ -385,6 +385,69 @@ TEST_F(GeneratedArt, RankSignsKeepTheTailsOfJAndQInsideTheirBox) {
   }
 }
 
+// Court pictures are figures, one per rank and suit: the jack, queen and king of a suit must
+// differ in much of the picture, not only in a letter, and two suits' figures of one rank in
+// more than the small chest sign; each is inked in its suit's colour.
+TEST_F(GeneratedArt, CourtPicturesAreDistinctFiguresInTheirSuitsColour) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  for (const std::string& facePath : faces_) {
+    SCOPED_TRACE(facePath);
+    const auto [face, atlas, image] = LoadFaceArt(facePath);
+    const Texture& texture = *image;
+    ASSERT_TRUE(texture.Loaded());
+    const std::vector<std::string> courts = Strings(face.Get("JQKs"));
+    ASSERT_EQ(courts.size(), 12u);
+    // JQKs lists court_<rank>_<suit> rank by rank.
+    const auto rect = [&](int rank, int suit) { return RectOf(atlas, courts[(rank - 11) * 4 + suit]); };
+    // The share of pixels whose premultiplied colour differs clearly between two pictures.
+    const auto apart = [&](const SpriteRect& a, const SpriteRect& b) {
+      int differing = 0;
+      for (int y = 0; y < a.h; ++y) {
+        for (int x = 0; x < a.w; ++x) {
+          const std::uint8_t* p = texture.Pixel(a.x + x, a.y + y);
+          const std::uint8_t* q = texture.Pixel(b.x + x, b.y + y);
+          int most = std::abs(p[3] - q[3]);
+          for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(p[k] * p[3] - q[k] * q[3]) / 255);
+          if (most > 48) ++differing;
+        }
+      }
+      return static_cast<double>(differing) / (a.w * a.h);
+    };
+    for (int suit = 0; suit < 4; ++suit) {
+      for (int rank = 11; rank <= 13; ++rank) {
+        for (int other = rank + 1; other <= 13; ++other) {
+          EXPECT_GT(apart(rect(rank, suit), rect(other, suit)), 0.06)
+              << "ranks " << rank << " and " << other << " of suit " << suit;
+        }
+        for (int second = suit + 1; second < 4; ++second) {
+          EXPECT_GT(apart(rect(rank, suit), rect(rank, second)), 0.015)
+              << "rank " << rank << " of suits " << suit << " and " << second;
+        }
+      }
+    }
+    for (int rank = 11; rank <= 13; ++rank) {
+      for (int suit = 0; suit < 4; ++suit) {
+        const SpriteRect r = rect(rank, suit);
+        int red = 0, dark = 0;
+        for (int y = 0; y < r.h; ++y) {
+          for (int x = 0; x < r.w; ++x) {
+            const std::uint8_t* p = texture.Pixel(r.x + x, r.y + y);
+            if (p[3] < 200) continue;
+            if (p[0] > 120 && p[0] > p[1] + 60 && p[0] > p[2] + 60) ++red;
+            const int spread = std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]});
+            if (p[0] + p[1] + p[2] < 240 && spread < 60) ++dark;
+          }
+        }
+        const int area = r.w * r.h;
+        const int inked = suit <= 1 ? red : dark;
+        const int wrong = suit <= 1 ? dark : red;
+        EXPECT_GT(inked, area / 20) << "rank " << rank << " suit " << suit << " lacks its colour";
+        EXPECT_LT(wrong, area / 100) << "rank " << rank << " suit " << suit << " has the other colour";
+      }
+    }
+  }
+}
+
 TEST_F(GeneratedArt, BackdropsFillAPortraitScreen) {
   ASSERT_GE(backdrops_.size(), 3u);
   for (const std::string& backdrop : backdrops_) {
