@@ -120,7 +120,11 @@ void Component_ThemeScrollView::UpdateData() {
     const ThemeManager::Items& list = items ? *items : none;
     MakeCells(list.size());
     const std::vector<Component_ThemeItem*> cells = Cells();
-    for (size_t i = 0; i < cells.size() && i < list.size(); ++i) cells[i]->UpdateContent(list[i]);
+    for (size_t i = 0; i < cells.size() && i < list.size(); ++i) {
+        // Named after its item, so that a script can press a theme by id.
+        cells[i]->GetNode().SetName(std::to_string(static_cast<int>(list[i]->GetId())));
+        cells[i]->UpdateContent(list[i]);
+    }
     const std::shared_ptr<BagItem> selected = themes ? themes->GetSelected(themeType) : nullptr;
     const auto at = std::find(list.begin(), list.end(), selected);
     CentreOn(at == list.end() ? 0 : static_cast<size_t>(at - list.begin()));
