@@ -2,6 +2,10 @@
 // backdrop and 52 card sprites (24 on the stock, 28 fanned over seven columns, each turned
 // card face up), as time per frame and as a multiple of a cleared frame and of the backdrop
 // alone, measured in the same run.
+//
+// Then the game itself, as the window runs it: the composed game with its head-up display over
+// a dealt table, one main-loop frame at a time (step, drawing as the back-end decides, present),
+// at rest and with one card flying; and the cost of a second of game time at rest, as CPU time.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,8 +14,14 @@
 #include <memory>
 #include <string>
 
+#include "app/GameStartup.h"
+#include "client/Client.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/StoredSettings.h"
 #include "engine/core/World.h"
+#include "engine/sdl/SdlHost.h"
 #include "engine/sdl/SdlContext.h"
 #include "engine/sdl/SdlDisplay.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -19,6 +29,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiAssets.h"
+#include "foundation/util/Random.h"
+#include "progress/GameDataManager.h"
+#include "table/GameManager.h"
+#include "table/view/CardItem.h"
 
 namespace {
 
@@ -82,6 +96,7 @@ struct Table {
         cards->SetActive(withCards);
         renderer->BeginFrame(Color::Black());
         world.Draw(*renderer);
+        renderer->EndFrame();
         display->Present();
     }
 };
@@ -100,6 +115,108 @@ void Run(benchmark::State& state, bool backdrop, bool cards) {
     for (auto _ : state) t.Frame(backdrop, cards);
 }
 
+// Sways a card to and fro over the table, a little further each frame, as a card in flight does.
+class Flyer : public Behaviour {
+public:
+    Vec3 home;
+    int frame = 0;
+
+protected:
+    void Update() override {
+        ++frame;
+        const float t = static_cast<float>(frame % 120) / 60.0f;
+        GetNode().SetLocalPosition(home + Vec3{-300 * (t < 1 ? t : 2 - t), -500 * (t < 1 ? t : 2 - t), 0});
+    }
+};
+
+struct Game {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "kl-bench-render";
+    SdlHost host;
+    std::unique_ptr<World> world;
+    std::unique_ptr<GameStartup> game;
+    Handle<Flyer> flyer;
+    bool ok = false;
+
+    Game() {
+        Log::SetSink([](Log::Level, std::string_view) {});
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+        std::filesystem::create_directories(data, ec);
+        StoredSettings::Setup(data);
+        Random::Seed(7);
+        SdlHost::Options options;
+        options.headless = true;
+        options.size = LaunchOptions::Size{W, H};
+        options.frames = 1;
+        if (!host.Start(options)) return;
+        // The first start shows the first-play guide over the table; the player has seen it
+        // by the second.
+        for (int start = 0; start < 2; ++start) {
+            game.reset();
+            world.reset();
+            world = std::make_unique<World>();
+            world->Assets().SetRootFolder(std::filesystem::path(KL_BINARY_DIR) / "assets");
+            host.Attach(*world);
+            GameStartup::Options startup;
+            startup.dataFolder = data;
+            game = GameStartup::Start(*world, startup);
+            for (int i = 0; i < SdlHost::SettleFrameLimit && !(game->Ready() && game->Table() && game->Table()->IsSettled()); ++i)
+                world->Tick(SdlHost::HeadlessFrameSeconds);
+            if (!game->Ready()) return;
+            if (start == 0 && game->GetClient() && game->GetClient()->Game) {
+                game->GetClient()->Game->IsNeeShowGuide = false;
+                game->Quit();
+            }
+        }
+        // The top card of the last column flies; the rest of the table lies still.
+        CardItem* top = nullptr;
+        for (Node* root : world->Roots())
+            for (CardItem* c : root->GetAllInChildren<CardItem>())
+                if (!c->isRoot() && !c->isDeck() && !c->isFoundation() && c->IsOppened() && !c->HasChildCard()) top = c;
+        if (!top) return;
+        flyer = top->GetNode().Add<Flyer>();
+        flyer->home = top->GetNode().LocalPosition();
+        flyer->SetEnabled(false);
+        // Past the first seconds, in which the display slides in over the dealt table and the
+        // windows load in the background.
+        for (int i = 0; i < 300; ++i) host.Run(*world);
+        ok = true;
+    }
+    ~Game() {
+        game.reset();
+        world.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+    // Main-loop frames, as the window runs them.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) host.Run(*world);
+    }
+};
+
+Game& SharedGame() {
+    static Game game;
+    return game;
+}
+
+void RunGame(benchmark::State& state, bool flying, int frames) {
+    Game& g = SharedGame();
+    if (!g.ok) {
+        state.SkipWithError("the game did not start or deal");
+        return;
+    }
+    g.flyer->SetEnabled(flying);
+    if (!flying) g.flyer->GetNode().SetLocalPosition(g.flyer->home);
+    g.Frames(2);
+    for (auto _ : state) g.Frames(frames);
+    g.flyer->SetEnabled(false);
+}
+
+void GameIdleFrame(benchmark::State& state) { RunGame(state, false, 1); }
+void GameFlyingFrame(benchmark::State& state) { RunGame(state, true, 1); }
+// 60 frames: a second of game time.
+void GameIdleSecond(benchmark::State& state) { RunGame(state, false, 60); }
+
 void ClearedFrame(benchmark::State& state) { Run(state, false, false); }
 void BackdropFrame(benchmark::State& state) { Run(state, true, false); }
 void TableFrame(benchmark::State& state) { Run(state, true, true); }
@@ -107,10 +224,14 @@ void TableFrame(benchmark::State& state) { Run(state, true, true); }
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> nsPerFrame;
+    std::map<std::string, double> cpuNs;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                nsPerFrame[run.benchmark_name()] = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1e6 : run.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
+            if (run.run_type == Run::RT_Iteration) {
+                const double unit = run.time_unit == benchmark::kMillisecond ? 1e6 : run.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0;
+                nsPerFrame[run.benchmark_name()] = run.GetAdjustedRealTime() * unit;
+                cpuNs[run.benchmark_name()] = run.GetAdjustedCPUTime() * unit;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -120,6 +241,9 @@ public:
 BENCHMARK(ClearedFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BackdropFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameIdleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameFlyingFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameIdleSecond)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -131,8 +255,11 @@ int main(int argc, char** argv) {
         std::printf("\nper frame at %d x %d, as a multiple of a cleared frame (%.2f ms) and of the backdrop alone (%.2f ms):\n", W, H,
                     cleared->second / 1e6, backdrop->second / 1e6);
         for (const auto& [name, ns] : reporter.nsPerFrame)
-            std::printf("  %-14s %8.2f ms  %6.1fx cleared  %5.2fx backdrop  %s\n", name.c_str(), ns / 1e6, ns / cleared->second,
+            if (name != "GameIdleSecond")
+                std::printf("  %-14s %8.2f ms  %6.1fx cleared  %5.2fx backdrop  %s\n", name.c_str(), ns / 1e6, ns / cleared->second,
                         ns / backdrop->second, ns < 16.7e6 ? "(within a 60 Hz frame)" : "(over a 60 Hz frame)");
+        if (const auto idle = reporter.cpuNs.find("GameIdleSecond"); idle != reporter.cpuNs.end())
+            std::printf("  the game at rest: %.2f ms of CPU time per second of game time\n", idle->second / 1e6);
     }
     benchmark::Shutdown();
     return 0;

@@ -26,6 +26,7 @@ void Behaviour::RefreshEnabledState() {
     const bool want = !destroyed_ && enabled_ && awoken_ && node_ && node_->ActiveInHierarchy();
     if (want == enabledNow_) return;
     enabledNow_ = want;
+    if (drawable_ && node_) node_->GetWorld().MarkVisual(*node_);
     if (want) {
         GuardAt("OnEnable", node_, [&] { OnEnable(); });
         if (!started_ && !startQueued_ && !destroyed_) node_->GetWorld().QueueStart(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Behaviour.h"
@@ -16,6 +17,18 @@ struct WalkState {
     bool takesHits = true;
     // A hit walk's point lies outside a clip above.
     bool clippedOut = false;
+};
+
+// What a drawable covers on the canvas, as a box around it: nothing, a box, or unknown (one
+// whose change cannot be placed, so that a change to it draws the whole frame again).
+struct DrawExtent {
+    enum class Kind : uint8_t { None, Box, Unknown };
+    Kind kind = Kind::None;
+    Vec2 min{};
+    Vec2 max{};
+    static DrawExtent Nothing() { return {}; }
+    static DrawExtent Unknown() { return {Kind::Unknown}; }
+    static DrawExtent Around(Vec2 lo, Vec2 hi) { return {Kind::Box, lo, hi}; }
 };
 
 // What the back-end draws with; the interface toolkit defines the operations its elements need
@@ -42,6 +55,12 @@ public:
     // The full width and height of what it draws in its own local space (a sprite's size, a
     // mesh's bounds), when it has something to draw.
     virtual std::optional<Vec2> LocalBounds() const { return std::nullopt; }
+    // Where it draws as it stands now; see DrawExtent. The world compares what was drawn with
+    // what will be, so only the part of the screen that changed is drawn again.
+    virtual DrawExtent Extent() const { return DrawExtent::Unknown(); }
+    // Whether drawing only part of it (clipped to a box) gives the same pixels there as drawing
+    // all of it; one that does not (a stretched picture) is drawn whole or not at all.
+    virtual bool ClipsExactly() const { return false; }
 
     // For one that shapes its subtree: EnterNode sets the state for its own node and everything
     // below, before anything on the node is drawn or tested; EnterChildren for the children only.
@@ -56,9 +75,20 @@ public:
 
 protected:
     void SetShapesSubtree() { shapesSubtree_ = true; }
+    // Something it shows changed: the back-end draws it again (see World::MarkVisual).
+    void Changed();
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Changed();
+    }
 
 private:
+    friend class World;
     bool shapesSubtree_ = false;
+    // What it has on the screen since the last frame drawn.
+    DrawExtent onScreen_;
 };
 
 }  // namespace Engine

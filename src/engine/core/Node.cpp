@@ -23,6 +23,7 @@ Node::~Node() {
 
 void Node::SetActive(bool active) {
     if (destroyed_ || activeSelf_ == active) return;
+    world_->MarkVisual(*this);
     activeSelf_ = active;
     RefreshActivity();
     // A hidden child leaves its group's row; a shown one joins it with whatever changed meanwhile.
@@ -55,6 +56,7 @@ void Node::Destroy() {
     world_->Routines().StopWithin(*this);
     world_->Timers().CancelWithin(*this);
     world_->Tweening().KillWithin(*this);
+    world_->MarkVisual(*this);
     if (parent_) world_->MarkLayout(*parent_, World::LayoutChildren);
 
     auto& siblings = SiblingList();
@@ -134,6 +136,7 @@ void Node::SetParent(Node* parent, bool keepWorldPlacement) {
 
     auto& from = SiblingList();
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+    world_->MarkVisual(*this);
     std::unique_ptr<Node> self = std::move(*it);
     from.erase(it);
     if (parent_) world_->MarkLayout(*parent_, World::LayoutChildren);
@@ -168,6 +171,7 @@ void Node::SetSiblingIndex(int index) {
     const int last = static_cast<int>(list.size()) - 1;
     index = std::clamp(index, 0, last);
     if (index == current) return;
+    world_->MarkVisual(*this);
     std::unique_ptr<Node> self = std::move(list[static_cast<size_t>(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + index, std::move(self));
@@ -203,6 +207,11 @@ std::string Node::Path() const {
 }
 
 // --- layout -----------------------------------------------------------------------------------
+
+void Node::Moved() {
+    world_->MarkVisual(*this);
+    MarkDirty();
+}
 
 void Node::MarkDirty() {
     if (dirty_) return;  // a dirty node's subtree is dirty already
@@ -258,27 +267,27 @@ void Node::SetAnchors(Vec2 min, Vec2 max) {
     if (min == anchorMin_ && max == anchorMax_) return;
     anchorMin_ = min;
     anchorMax_ = max;
-    MarkDirty();
+    Moved();
     world_->MarkLayout(*this, World::LayoutSelf);
 }
 
 void Node::SetPivot(Vec2 v) {
     if (v == pivot_) return;
     pivot_ = v;
-    MarkDirty();
+    Moved();
     world_->MarkLayout(*this, World::LayoutSelf);
 }
 
 void Node::SetAnchoredPosition(Vec2 v) {
     if (v == anchoredPosition_) return;
     anchoredPosition_ = v;
-    MarkDirty();
+    Moved();
 }
 
 void Node::SetSizeDelta(Vec2 v) {
     if (v == sizeDelta_) return;
     sizeDelta_ = v;
-    MarkDirty();
+    Moved();
     world_->MarkLayout(*this, World::LayoutSelf);
 }
 
@@ -299,7 +308,7 @@ void Node::SetLocalPosition(Vec3 p) {
     if (anchored == anchoredPosition_ && p.z == localZ_) return;
     anchoredPosition_ = anchored;
     localZ_ = p.z;
-    MarkDirty();
+    Moved();
 }
 
 void Node::SetLocalX(float x) {
@@ -311,13 +320,13 @@ void Node::SetLocalX(float x) {
 void Node::SetLocalScale(Vec3 s) {
     if (s == localScale_) return;
     localScale_ = s;
-    MarkDirty();
+    Moved();
 }
 
 void Node::SetLocalRotationZ(float degrees) {
     if (degrees == rotationZ_) return;
     rotationZ_ = degrees;
-    MarkDirty();
+    Moved();
 }
 
 const Affine& Node::WorldMatrix() const {

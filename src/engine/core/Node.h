@@ -187,6 +187,8 @@ private:
     size_t SiblingCount() const;
     std::vector<std::unique_ptr<Node>>& SiblingList();
     void MarkDirty();
+    // Its placement changed: the transforms below are stale and it is drawn again.
+    void Moved();
     void Refresh() const;
     Vec2 ParentSize() const;
     Vec2 ParentRectMin() const;
@@ -207,6 +209,7 @@ private:
     bool destroyed_ = false;
     bool dontDestroyOnLoad_ = false;
     uint8_t layoutMark_ = 0;  // what of this node's layout is waiting for the world's pass
+    bool visualMark_ = false;  // listed for the next frame's redraw
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

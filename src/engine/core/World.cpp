@@ -130,6 +130,7 @@ void World::QueueStart(Behaviour* b) {
 }
 
 void World::CanvasChanged() {
+    MarkRedrawAll();
     for (auto& r : roots_) {
         r->MarkDirty();
         MarkLayout(*r, LayoutSelf);
@@ -250,8 +251,11 @@ void World::DrawNode(Node& node, Renderer& renderer, WalkState state) {
     const size_t count = node.BehaviourCount();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = node.BehaviourAt(i);
-        if (b && b->IsDrawable() && b->IsActiveAndEnabled())
-            GuardAt("Draw", &node, [&] { static_cast<Drawable*>(b)->Draw(renderer); });
+        if (b && b->IsDrawable() && b->IsActiveAndEnabled()) {
+            auto* d = static_cast<Drawable*>(b);
+            GuardAt("Draw", &node, [&] { d->Draw(renderer); });
+            d->onScreen_ = d->Extent();
+        }
     }
     if (node.ChildCount() > 0) {
         WalkState below = state;
@@ -264,6 +268,128 @@ void World::DrawNode(Node& node, Renderer& renderer, WalkState state) {
         if (b && b->IsDrawable() && b->IsActiveAndEnabled())
             GuardAt("AfterChildren", &node, [&] { static_cast<Drawable*>(b)->AfterChildren(renderer); });
     }
+}
+
+void Drawable::Changed() {
+    if (Node* n = node_) n->GetWorld().MarkVisual(*n);
+}
+
+void World::AddDamage(const DrawExtent& e) {
+    if (e.kind == DrawExtent::Kind::Unknown) redrawAll_ = true;
+    if (e.kind == DrawExtent::Kind::Box && !redrawAll_) damage_.push_back(e);
+}
+
+void World::CollectExtents(Node& node, bool coming) {
+    if (coming && !node.activeInHierarchy_) return;
+    const size_t count = node.BehaviourCount();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = node.BehaviourAt(i);
+        if (!b || !b->IsDrawable()) continue;
+        auto* d = static_cast<Drawable*>(b);
+        if (!coming) {
+            AddDamage(d->onScreen_);
+            d->onScreen_ = DrawExtent::Nothing();
+        } else if (d->IsActiveAndEnabled()) {
+            AddDamage(d->Extent());
+        }
+        if (redrawAll_) return;
+    }
+    for (size_t i = 0; i < node.ChildCount() && !redrawAll_; ++i) CollectExtents(*node.Child(i), coming);
+}
+
+void World::MarkVisual(Node& node) {
+    redrawPending_ = true;
+    if (redrawAll_ || shuttingDown_) return;
+    CollectExtents(node, false);
+    if (node.visualMark_ || node.destroyed_) return;
+    node.visualMark_ = true;
+    visualMarks_.emplace_back(node);
+}
+
+namespace {
+
+bool Meet(const DrawExtent& a, const DrawExtent& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+bool Holds(const DrawExtent& outer, const DrawExtent& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x && outer.max.y >= inner.max.y;
+}
+
+void Grow(DrawExtent& a, const DrawExtent& b) {
+    a.min = {std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)};
+    a.max = {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)};
+}
+
+// Boxes that meet become one.
+void MergeMeeting(std::vector<DrawExtent>& boxes) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < boxes.size() && !merged; ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                if (Meet(boxes[i], boxes[j])) {
+                    Grow(boxes[i], boxes[j]);
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+    }
+}
+
+}  // namespace
+
+void World::CollectInexact(Node& node, std::vector<DrawExtent>& out) const {
+    if (!node.activeInHierarchy_) return;
+    const size_t count = node.BehaviourCount();
+    for (size_t i = 0; i < count; ++i) {
+        const Behaviour* b = node.BehaviourAt(i);
+        if (!b || !b->IsDrawable() || !b->IsActiveAndEnabled()) continue;
+        const auto* d = static_cast<const Drawable*>(b);
+        if (d->onScreen_.kind == DrawExtent::Kind::Box && !d->ClipsExactly()) out.push_back(d->onScreen_);
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i) CollectInexact(*node.Child(i), out);
+}
+
+World::Redraw World::TakeRedraw(float pad) {
+    for (const NodeHandle& h : visualMarks_) {
+        Node* n = h.Get();
+        if (!n) continue;
+        n->visualMark_ = false;
+        if (!redrawAll_) CollectExtents(*n, true);
+    }
+    visualMarks_.clear();
+    Redraw out;
+    out.all = redrawAll_;
+    if (!out.all) {
+        for (DrawExtent e : damage_) {
+            e.min = e.min - Vec2{pad, pad};
+            e.max = e.max + Vec2{pad, pad};
+            if (e.max.x > e.min.x && e.max.y > e.min.y) out.boxes.push_back(e);
+        }
+        MergeMeeting(out.boxes);
+        if (!out.boxes.empty()) {
+            // What would come out different where a box cuts it is drawn whole.
+            std::vector<DrawExtent> inexact;
+            for (const auto& r : roots_) CollectInexact(*r, inexact);
+            for (DrawExtent& e : inexact) {
+                e.min = e.min - Vec2{pad, pad};
+                e.max = e.max + Vec2{pad, pad};
+            }
+            for (bool grown = true; grown;) {
+                grown = false;
+                for (const DrawExtent& e : inexact)
+                    for (DrawExtent& box : out.boxes)
+                        if (Meet(box, e) && !Holds(box, e)) {
+                            Grow(box, e);
+                            grown = true;
+                        }
+                if (grown) MergeMeeting(out.boxes);
+            }
+        }
+    }
+    damage_.clear();
+    redrawAll_ = redrawPending_ = false;
+    return out;
 }
 
 void World::Draw(Renderer& renderer) {

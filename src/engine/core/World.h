@@ -9,6 +9,7 @@
 
 #include "engine/core/AppSettings.h"
 #include "engine/core/AssetStore.h"
+#include "engine/core/Drawable.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Node.h"
 #include "engine/core/PointerInput.h"
@@ -108,6 +109,25 @@ public:
     // Calls every drawable of every active node in draw order: a node before its children,
     // children in order, then each drawable's AfterChildren.
     void Draw(Renderer& renderer);
+
+    // What must be drawn again. The setters of what shows (placement, activity, order, sprites,
+    // colours, texts) mark their node here; the mark notes what the node's subtree had on the
+    // screen, and the next frame adds where it will be. A frame with no mark can show the last
+    // one again.
+    void MarkVisual(Node& node);
+    // Everything is drawn again (a new screen size, say).
+    void MarkRedrawAll() { redrawPending_ = redrawAll_ = true; }
+    bool RedrawPending() const { return redrawPending_; }
+    struct Redraw {
+        bool all = false;
+        // Canvas boxes to draw again, when not all: old places and new, widened by the pad,
+        // merged where they meet, and each grown over every drawable that does not clip
+        // exactly and reaches into it.
+        std::vector<DrawExtent> boxes;
+    };
+    // What changed since the last call, for the frame about to be drawn; the back-end calls it
+    // once per frame it draws, after layout, and draws at least those boxes.
+    Redraw TakeRedraw(float pad = 0);
     // Lets the drawables on `node` that shape their subtree set what a walk carries to the node
     // itself, or (`forChildren`) to its children. `hitPoint` is null while drawing.
     static void ShapeWalk(const Node& node, WalkState& state, const Vec2* hitPoint, bool forChildren);
@@ -162,6 +182,11 @@ private:
     void RunUpdates();
     void RunFixedUpdates();
     void DrawNode(Node& node, Renderer& renderer, WalkState state);
+    // The boxes of what the subtree has on the screen (then forgotten) or, with `coming`, of
+    // what it will draw.
+    void CollectExtents(Node& node, bool coming);
+    void AddDamage(const DrawExtent& e);
+    void CollectInexact(Node& node, std::vector<DrawExtent>& out) const;
     uint64_t NextNodeId() { return nextNodeId_++; }
     Node* FinishInstance(Node* root);
 
@@ -185,6 +210,10 @@ private:
     std::vector<NodeHandle> layoutMarks_;
     std::vector<LayoutMark> layoutBatch_;
     int layoutQuiet_ = 0;
+    std::vector<NodeHandle> visualMarks_;
+    std::vector<DrawExtent> damage_;
+    bool redrawPending_ = true;
+    bool redrawAll_ = true;
     int building_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;

@@ -46,6 +46,9 @@ void SdlEvents::Handle(const SDL_Event& e, Result& r) {
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED) SetPaused(false);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) r.resized = true;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+                r.exposed = true;
             // Closed from outside (the window manager's close button, a tool): a quit with its save.
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) r.quit = true;
             break;

@@ -25,6 +25,8 @@ public:
     struct Result {
         bool quit = false;
         bool resized = false;
+        // The window's pixels were lost (uncovered, say) and must be drawn again.
+        bool exposed = false;
     };
 
     SdlEvents(World& world, ToCanvas fromWindow, ShareToCanvas fromShare);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/AudioOutput.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiAssets.h"
 
 namespace Engine {
@@ -117,15 +119,54 @@ void SdlHost::ApplyScreen(World& world) {
     world.Screen().SetSize(w, h);
     world.Screen().SetOrientation(o);
     world.Screen().SetCanvasSize(canvas);
+    world.MarkRedrawAll();
     if (renderer_) renderer_->SetViewport(canvas, w, h);
 }
 
 void SdlHost::DrawFrame(World& world, const Overlay& overlay) {
     // A script's screenshot may follow a change made since the last frame.
     world.RunLayout();
+    world.TakeRedraw();
     renderer_->BeginFrame(Color::Black());
     world.Draw(*renderer_);
     if (overlay) overlay(*renderer_);
+    renderer_->EndFrame();
+    ++drawnFrames_;
+}
+
+
+void SdlHost::DrawChanges(World& world, const Overlay& overlay) {
+    world.RunLayout();
+    // A label drawn over the last frame would be drawn over itself.
+    if (!renderer_->KeepsFrame() || renderer_->DrewScreenText()) world.MarkRedrawAll();
+    // Two pixels each side for rounding; past a few boxes or half the screen, one whole frame
+    // costs less than drawing the tree once per box.
+    const float scale = renderer_->Scale() > 0 ? renderer_->Scale() : 1;
+    World::Redraw redraw = world.TakeRedraw(2 / scale);
+    const Vec2 canvas = world.Screen().CanvasSize();
+    std::vector<Rect> boxes;
+    float area = 0;
+    for (const DrawExtent& e : redraw.boxes) {
+        boxes.push_back(Rect::FromMinMax(e.min, e.max));
+        area += boxes.back().width * boxes.back().height;
+    }
+    if (redraw.all || boxes.size() > 8 || area > canvas.x * canvas.y * 0.5f) {
+        renderer_->BeginFrame(Color::Black());
+        world.Draw(*renderer_);
+        if (overlay) overlay(*renderer_);
+        renderer_->EndFrame();
+        ++drawnFrames_;
+        return;
+    }
+    if (boxes.empty()) return;
+    for (const Rect& r : boxes) {
+        renderer_->BeginRegion(r, Color::Black());
+        world.Draw(*renderer_);
+        renderer_->EndRegion();
+    }
+    if (overlay) overlay(*renderer_);
+    renderer_->EndFrame();
+    ++drawnFrames_;
 }
 
 bool SdlHost::SaveScreenshot(const std::filesystem::path& file) {
@@ -152,6 +193,7 @@ int SdlHost::Run(World& world, const Overlay& overlay, const Settled& settled) {
         const SdlEvents::Result ev = events_->Pump();
         if (ev.quit || world.QuitRequested()) break;
         if (ev.resized) ApplyScreen(world);
+        if (ev.exposed) world.MarkRedrawAll();
         if (events_->Paused()) {
             SDL_Delay(20);
             last = SDL_GetPerformanceCounter();
@@ -165,12 +207,20 @@ int SdlHost::Run(World& world, const Overlay& overlay, const Settled& settled) {
         world.Tick(dt);
         ++frames;
         finished = options_.frames && frames >= *options_.frames && !WaitsToSettle(frames, settled);
-        const bool draw = world.App().TakeRenderFrame(dt, true);
-        if (finished || draw) {
+        // Nothing visible changed: the last frame stays on the screen, and the frame costs
+        // only its step. A screenshot always draws what it saves.
+        const bool changed = world.RedrawPending() || renderer_->DrewScreenText();
+        const bool draw = world.App().TakeRenderFrame(dt, changed);
+        const bool shot = finished && options_.screenshot;
+        if (shot) {
             DrawFrame(world, overlay);
-            if (finished && options_.screenshot) SaveScreenshot(*options_.screenshot);
-            display_->Present();
+            SaveScreenshot(*options_.screenshot);
+        } else if (draw) {
+            // A frame the hold asks for draws everything: what it is for moves unseen.
+            if (!changed) world.MarkRedrawAll();
+            DrawChanges(world, overlay);
         }
+        if (shot || draw) display_->Present();
         if (finished) break;
         if (!options_.headless) {
             const bool vsync = world.App().VSyncCount() > 0;
@@ -178,7 +228,8 @@ int SdlHost::Run(World& world, const Overlay& overlay, const Settled& settled) {
                 SDL_RenderSetVSync(display_->Renderer(), vsync ? 1 : 0);
                 vsync_ = vsync;
             }
-            if (!vsync) {
+            // Vertical sync paces only the frames that present.
+            if (!vsync || !(shot || draw)) {
                 const int fps = world.App().TargetFrameRate() > 0 ? world.App().TargetFrameRate() : 60;
                 const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
                 const double wait = 1.0 / fps - spent;

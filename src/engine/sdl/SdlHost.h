@@ -55,8 +55,11 @@ public:
     // SettleFrameLimit more frames), so the picture never catches a deal in flight.
     int Run(World& world, const Overlay& overlay = {}, const Settled& settled = {});
 
-    // One frame's drawing (layouts first), without presenting it.
+    // One whole frame's drawing (layouts first), without presenting it: what a screenshot saves.
     void DrawFrame(World& world, const Overlay& overlay = {});
+    // One frame's drawing as the main loop does it: where the output keeps its pixels, only the
+    // parts of the screen that changed since the last frame drawn; otherwise the whole frame.
+    void DrawChanges(World& world, const Overlay& overlay = {});
     bool SaveScreenshot(const std::filesystem::path& file);
     void ApplyScreen(World& world);
 
@@ -74,6 +77,13 @@ private:
     Vec2 WindowToCanvas(float x, float y) const;
     Vec2 PixelToCanvas(float px, float py) const;
     bool WaitsToSettle(int frames, const Settled& settled) const;
+    // Frames drawn since the back-end started, whole or in part.
+    int drawnFrames_ = 0;
+
+public:
+    int DrawnFrames() const { return drawnFrames_; }
+
+private:
 
     Options options_;
     std::unique_ptr<SdlContext> context_;

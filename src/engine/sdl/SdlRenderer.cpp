@@ -43,9 +43,64 @@ void SdlRenderer::SetViewport(Vec2 canvasSize, int pixelWidth, int pixelHeight) 
 
 void SdlRenderer::BeginFrame(Color clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    drewScreenText_ = false;
     const SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    clearColor_[0] = c.r;
+    clearColor_[1] = c.g;
+    clearColor_[2] = c.b;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    clearRect_[0] = clearRect_[1] = 0;
+    clearRect_[2] = w;
+    clearRect_[3] = h;
+    clearWhole_ = true;
+    clearPending_ = true;
+}
+
+void SdlRenderer::BeginRegion(const Rect& canvasBox, Color clear) {
+    BeginFrame(clear);
+    // Whole pixels, so that the clip below and the cleared area are the same.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const int x0 = std::clamp(static_cast<int>(std::floor(canvasBox.x * scale_)), 0, w);
+    const int x1 = std::clamp(static_cast<int>(std::ceil((canvasBox.x + canvasBox.width) * scale_)), 0, w);
+    const int y0 = std::clamp(static_cast<int>(std::floor(static_cast<float>(pixelHeight_) - (canvasBox.y + canvasBox.height) * scale_)), 0, h);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(static_cast<float>(pixelHeight_) - canvasBox.y * scale_)), 0, h);
+    const float s = scale_ > 0 ? scale_ : 1;
+    PushClip(Rect(static_cast<float>(x0) / s, (static_cast<float>(pixelHeight_) - static_cast<float>(y1)) / s,
+                  static_cast<float>(x1 - x0) / s, static_cast<float>(y1 - y0) / s));
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    clearRect_[0] = clip.x;
+    clearRect_[1] = clip.y;
+    clearRect_[2] = clip.w;
+    clearRect_[3] = clip.h;
+    clearWhole_ = false;
+    clearPending_ = clip.w > 0 && clip.h > 0;
+}
+
+void SdlRenderer::EndRegion() {
+    SettleClear();
+    PopClip();
+}
+
+void SdlRenderer::EndFrame() { SettleClear(); }
+
+void SdlRenderer::SettleClear(const SDL_Rect* cover) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    if (cover && cover->x <= clearRect_[0] && cover->y <= clearRect_[1] && cover->x + cover->w >= clearRect_[0] + clearRect_[2] &&
+        cover->y + cover->h >= clearRect_[1] + clearRect_[3])
+        return;
+    SDL_SetRenderDrawColor(renderer_, clearColor_[0], clearColor_[1], clearColor_[2], 255);
+    if (clearWhole_) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    const SDL_Rect r{clearRect_[0], clearRect_[1], clearRect_[2], clearRect_[3]};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 std::shared_ptr<Texture> SdlRenderer::TextureFromSurface(SDL_Surface* surface) {
@@ -75,6 +130,19 @@ void SdlRenderer::DrawTextured(SDL_Texture* texture, int tw, int th, const std::
                                bool opaque) {
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
+    if (clearPending_) {
+        // An opaque upright rectangle over all of the waiting clear makes it needless.
+        const bool solid = (texture ? opaque : true) && c.a == 255;
+        SDL_Rect cover{};
+        const bool coverKnown = solid && Near(p[0].position.y, p[1].position.y) && Near(p[0].position.x, p[3].position.x) &&
+                                Near(p[1].position.x, p[2].position.x) && Near(p[2].position.y, p[3].position.y);
+        if (coverKnown) {
+            const float x0 = std::round(std::min(p[0].position.x, p[1].position.x)), x1 = std::round(std::max(p[0].position.x, p[1].position.x));
+            const float y0 = std::round(std::min(p[0].position.y, p[3].position.y)), y1 = std::round(std::max(p[0].position.y, p[3].position.y));
+            cover = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+        }
+        SettleClear(coverKnown ? &cover : nullptr);
+    }
     // Blending costs the software renderer most of its time; opaque pixels at full alpha skip it.
     if (texture) SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const Vec2 u = p[1].position - p[0].position;  // along the quad's own x
@@ -159,6 +227,7 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<UiVert
     if ((texture && !t) || vertices.size() < 3) return;
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
+    SettleClear();
     std::vector<SDL_Vertex> v(vertices.size());
     const float tw = texture ? static_cast<float>(texture->Width()) : 1, th = texture ? static_cast<float>(texture->Height()) : 1;
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -193,6 +262,7 @@ void SdlRenderer::DrawText(std::string_view text, float fontSize, Vec2 origin, f
 void SdlRenderer::DrawScreenText(std::string_view text, int pixelSize, float left, float top, Color color) {
     const auto& e = texts_->Get(text, std::clamp(pixelSize, 1, TtfFont::MaxSize));
     if (!e.texture) return;
+    drewScreenText_ = true;
     const float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
     std::array<UiVertex, 4> px{{{{left, top + h}, {0, h}}, {{left + w, top + h}, {w, h}}, {{left + w, top}, {w, 0}}, {{left, top}, {0, 0}}}};
     DrawTextured(e.texture, e.width, e.height, px, color, false);

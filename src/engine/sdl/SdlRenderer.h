@@ -10,6 +10,7 @@
 #include "engine/ui/UiRenderer.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Texture;
 
@@ -36,7 +37,20 @@ public:
     float Scale() const { return scale_; }
     Vec2 ToPixels(Vec2 canvasPoint) const { return {canvasPoint.x * scale_, static_cast<float>(pixelHeight_) - canvasPoint.y * scale_}; }
 
+    // A whole frame. The clear waits for the first drawing and is left out when that covers the
+    // output with opaque pixels (a full-screen backdrop).
     void BeginFrame(Color clear);
+    // Part of a frame: what is drawn until EndRegion lands inside the canvas box `canvasBox`
+    // (widened to whole pixels), which starts cleared in the same way.
+    void BeginRegion(const Rect& canvasBox, Color clear);
+    void EndRegion();
+    // Carries out a clear nothing has drawn over yet.
+    void EndFrame();
+    // The output keeps its pixels from one frame to the next, so part of a frame can be drawn
+    // over the last one (the software renderer's surface; a window's hardware buffers do not).
+    bool KeepsFrame() const { return software_; }
+    // A screen-text label was drawn in the frame: it is drawn over a cleared frame each time.
+    bool DrewScreenText() const { return drewScreenText_; }
     // A picture file as a texture of this renderer; null (logged) when it does not load.
     std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file);
     std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface);
@@ -57,6 +71,9 @@ private:
     // Corners in pixels, texture pixels as uv.
     void DrawTextured(SDL_Texture* texture, int textureWidth, int textureHeight, const std::array<UiVertex, 4>& pixelCorners,
                       Color color, bool opaque);
+    // Before anything is drawn: the waiting clear, unless `cover` (output pixels that the next
+    // drawing makes opaque) hides all of it.
+    void SettleClear(const SDL_Rect* cover = nullptr);
 
     SDL_Renderer* renderer_;
     std::shared_ptr<void> alive_;
@@ -64,6 +81,11 @@ private:
     float scale_ = 1;
     int pixelHeight_ = 0;
     bool software_ = false;
+    bool drewScreenText_ = false;
+    bool clearPending_ = false;
+    bool clearWhole_ = false;
+    int clearRect_[4] = {0, 0, 0, 0};
+    unsigned char clearColor_[3] = {0, 0, 0};
 };
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) { Change(alpha_, std::clamp(alpha, 0.0f, 1.0f)); }
 
 void CanvasGroup::SetInteractable(bool on) {
     if (on == interactable_) return;
@@ -18,6 +18,7 @@ void CanvasGroup::SetInteractable(bool on) {
 void CanvasGroup::SetIgnoreParentGroups(bool on) {
     if (on == ignoreParentGroups_) return;
     ignoreParentGroups_ = on;
+    Changed();
     RetintBelow();
 }
 

@@ -30,6 +30,8 @@ public:
     static bool InteractionAllowedAt(const Node& node);
 
     void Draw(Renderer&) override {}
+    DrawExtent Extent() const override { return DrawExtent::Nothing(); }
+    bool ClipsExactly() const override { return true; }
     void EnterNode(WalkState& state, const Vec2* hitPoint) const override;
 
 protected:

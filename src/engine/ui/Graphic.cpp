@@ -44,4 +44,9 @@ Rect Graphic::CanvasBoundsOf(const Node& node) {
     return Rect::FromMinMax(lo, hi);
 }
 
+DrawExtent Graphic::Extent() const {
+    const Rect r = CanvasBoundsOf(GetNode());
+    return DrawExtent::Around({r.x, r.y}, {r.x + r.width, r.y + r.height});
+}
+
 }  // namespace Engine

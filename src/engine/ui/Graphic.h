@@ -18,12 +18,12 @@ class Node;
 class Graphic : public Drawable {
 public:
     Color GetColor() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    void SetColor(Color c) { Change(color_, c); }
     float Alpha() const { return color_.a; }
-    void SetAlpha(float a) { color_.a = a; }
+    void SetAlpha(float a) { Change(color_.a, a); }
     // Multiplies the colour when drawn; it leaves GetColor as it is.
     Color Tint() const { return tint_; }
-    void SetTint(Color c) { tint_ = c; }
+    void SetTint(Color c) { Change(tint_, c); }
 
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
@@ -41,6 +41,8 @@ public:
     // top-left; and their bounding box.
     static std::array<Vec2, 4> CanvasCorners(const Node& node);
     static Rect CanvasBoundsOf(const Node& node);
+    // The node's rectangle on the canvas.
+    DrawExtent Extent() const override;
 
 protected:
     explicit Graphic(bool raycastTarget) : raycastTarget_(raycastTarget) {}

@@ -10,13 +10,15 @@
 
 namespace Engine {
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) { Change(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
 Vec2 Image::PreferredSize() const { return sprite_ ? sprite_->Size() : Vec2{}; }
 
 void Image::SetSprite(SpriteRef sprite) {
+    if (sprite == sprite_) return;
     const Vec2 before = PreferredSize();
     sprite_ = std::move(sprite);
+    Changed();
     if (PreferredSize() != before) GetWorld().MarkLayoutDirty(GetNode());
 }
 
@@ -33,6 +35,20 @@ void Image::OnDisable() {
 std::optional<Vec2> Image::LocalBounds() const {
     if (!sprite_) return std::nullopt;
     return GetNode().RectSize();
+}
+
+bool Image::ClipsExactly() const {
+    if (!sprite_) return true;
+    if (preserveAspect_ || (type_ == ImageType::Sliced && sprite_->HasBorder())) return false;
+    if (type_ == ImageType::Filled && fillMethod_ == FillMethod::Radial360 && fillAmount_ < 1) return false;
+    const Node& node = GetNode();
+    const Affine& m = node.WorldMatrix();
+    if (std::abs(m.b) > 1e-4f || std::abs(m.c) > 1e-4f || m.a <= 0 || m.d <= 0) return false;
+    const ScreenInfo& screen = GetWorld().Screen();
+    const float pixels = screen.CanvasSize().x > 0 ? static_cast<float>(screen.Width()) / screen.CanvasSize().x : 1;
+    const Vec2 size = node.RectSize();
+    const Vec2 s = sprite_->Size();
+    return std::abs(size.x * m.a * pixels - s.x) < 0.01f && std::abs(size.y * m.d * pixels - s.y) < 0.01f;
 }
 
 void Image::SetNativeSize() {

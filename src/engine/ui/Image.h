@@ -23,17 +23,17 @@ public:
     void SetSprite(SpriteRef sprite);
 
     ImageType Type() const { return type_; }
-    void SetType(ImageType t) { type_ = t; }
+    void SetType(ImageType t) { Change(type_, t); }
     FillMethod GetFillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+    void SetFillMethod(FillMethod m) { Change(fillMethod_, m); }
     int FillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    void SetFillOrigin(int origin) { Change(fillOrigin_, origin); }
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
     bool FillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool cw) { fillClockwise_ = cw; }
+    void SetFillClockwise(bool cw) { Change(fillClockwise_, cw); }
     bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+    void SetPreserveAspect(bool on) { Change(preserveAspect_, on); }
 
     // The node takes the sprite's size.
     void SetNativeSize();
@@ -45,6 +45,8 @@ public:
     void OnDisable() override;
     // The rectangle it covers, when it has a sprite to show.
     std::optional<Vec2> LocalBounds() const override;
+    // A plain colour, or a sprite copied pixel for pixel, upright.
+    bool ClipsExactly() const override;
 
 private:
     void DrawSimple(UiRenderer& r, Vec2 min, Vec2 max, Color c);

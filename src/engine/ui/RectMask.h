@@ -15,6 +15,8 @@ public:
     RectMask() { SetShapesSubtree(); }
     void Draw(Renderer& renderer) override;
     void AfterChildren(Renderer& renderer) override;
+    DrawExtent Extent() const override { return DrawExtent::Nothing(); }
+    bool ClipsExactly() const override { return true; }
     void EnterChildren(WalkState& state, const Vec2* hitPoint) const override;
 
     Rect CanvasRect() const;

@@ -26,7 +26,7 @@ public:
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { Change(fontSize_, size > 0 ? size : fontSize_); }
     TextAnchor Alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    void SetAlignment(TextAnchor a) { Drawable::Change(alignment_, a); }
     bool Wrap() const { return wrap_; }
     void SetWrap(bool on) { Change(wrap_, on); }
     bool RichText() const { return richText_; }
@@ -41,6 +41,8 @@ public:
     float PreferredHeight() const;
 
     void Draw(Renderer& renderer) override;
+    // Around the runs as drawn, which may reach past the node's rectangle.
+    DrawExtent Extent() const override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -51,6 +53,7 @@ private:
         if (field == value) return;
         field = std::move(value);
         MarkLayoutDirty();
+        Changed();
     }
     void MarkLayoutDirty();
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +33,12 @@ namespace fs = std::filesystem;
 
 struct QuitWatch : Behaviour {
     int quits = 0;
+    int frames = 0;
+    std::function<void(int)> onFrame;
     void OnApplicationQuit() override { ++quits; }
+    void Update() override {
+        if (onFrame) onFrame(++frames);
+    }
 };
 
 fs::path TempDir() { return fs::temp_directory_path() / ("kl_sdlhost_" + std::to_string(::getpid())); }
@@ -110,14 +116,15 @@ TEST_F(SdlHostTest, AQuitOrAWindowClosedFromOutsideEndsTheRunWithTheQuitNotice) 
         Headless h(600, std::nullopt);
         ASSERT_TRUE(h.world) << what;
         auto* watch = h.world->CreateNode("Watch").Add<QuitWatch>();
-        int frame = 0;
-        const int ran = h.host->Run(*h.world, [&](SdlRenderer&) {
-            if (++frame != 3) return;
+        // Pushed in the third frame's step: a frame with nothing to draw does not draw.
+        watch->onFrame = [&](int frame) {
+            if (frame != 3) return;
             SDL_Event e{};
             e.type = windowEvent ? SDL_WINDOWEVENT : SDL_QUIT;
             e.window.event = windowEvent;
             SDL_PushEvent(&e);
-        });
+        };
+        const int ran = h.host->Run(*h.world);
         EXPECT_EQ(ran, 3) << what;
         EXPECT_EQ(watch->quits, 1) << what << ": the quit notice is where the game saves";
     }
@@ -160,17 +167,22 @@ TEST(SdlHostWindow, DISABLED_DestroyedFromOutside) {
     ASSERT_TRUE(host.Start(o));
     struct MarkOnQuit : Behaviour {
         std::string file;
+        int frames = 0;
+        std::function<void(int)> onFrame;
         void OnApplicationQuit() override { std::ofstream(file) << "quit"; }
+        void Update() override {
+            if (onFrame) onFrame(++frames);
+        }
     };
     int ran = 0;
     {
         World world;
         world.Assets().SetRootFolder(KL_BINARY_DIR "/assets");
         host.Attach(world);
-        world.CreateNode("Watch").Add<MarkOnQuit>()->file = mark;
-        int frame = 0;
-        ran = host.Run(world, [&](SdlRenderer&) {
-            if (++frame != 5) return;
+        auto* watch = world.CreateNode("Watch").Add<MarkOnQuit>();
+        watch->file = mark;
+        watch->onFrame = [&](int frame) {
+            if (frame != 5) return;
             SDL_Window* window = SDL_GetWindowFromID(1);
             ASSERT_NE(window, nullptr);
             SDL_SysWMinfo info;
@@ -182,7 +194,8 @@ TEST(SdlHostWindow, DISABLED_DestroyedFromOutside) {
             XDestroyWindow(other, info.info.x11.window);
             XSync(other, False);
             XCloseDisplay(other);
-        });
+        };
+        ran = host.Run(world);
     }
     EXPECT_LT(ran, 600);
 }
