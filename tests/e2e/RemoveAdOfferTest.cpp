@@ -14,17 +14,19 @@ TEST(RemoveAdOffer, TheRemovalIsOfferedOnceAfterTheInterstitialsTheConfiguration
     E2eRun run;
     run.scenario = R"({"Config": {"FirstInterEnable": false, "is_safe_level": 0, "is_safe_time": 0, "is_time": 0,
                        "is_level": 0, "is_show_remove": 2}})";
-    const std::string offer = "Window RemoveAd (1008)";
+    const std::string shut = R"({"action":"expect","window":1008,"open":false})";
     const std::vector<std::string> lines = {
         Scripts::Settle,
         R"({"action":"newgame"})",
         R"({"action":"wait","seconds":5})",
-        R"({"action":"expect","log":")" + offer + R"(","count":0})",
+        shut,
         R"({"action":"newgame"})",
-        R"({"action":"expect","log":")" + offer + R"(","within":10})",
+        R"({"action":"expect","window":1008,"open":true,"within":10})",
+        R"({"action":"press","window":1008,"path":"Content/Title/BtnClose"})",
+        shut,
         R"({"action":"newgame"})",
         R"({"action":"wait","seconds":5})",
-        R"({"action":"expect","log":")" + offer + R"(","count":0})",
+        shut,
         Scripts::Quit,
     };
     ASSERT_EQ(run.Run(lines), 0);
