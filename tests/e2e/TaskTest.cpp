@@ -26,14 +26,16 @@ JObjectPtr SavedTask(const E2eRun& run, const char* id) {
 }
 
 // A player past the first-play guide with tasks open, whose three tasks each lack one win:
-// two games (1 won), two without hints (1 won), five games (4 won). Moves are made by hand.
-void OneWinShort(E2eRun& run) {
+// two games (1 won), two without hints (1 won), five games (4 won). Moves are made by hand. The
+// first stage's task and its progress can be another.
+void OneWinShort(E2eRun& run, const char* firstTask = "101", int firstProgress = 1) {
     run.PastTheGuide();
     const JObjectPtr doc = E2eRun::Document(run.Folder() / "data");
     ASSERT_NE(doc, nullptr);
     doc->OptObject("ModGame")->Set("IsAutoMoveSet", JToken::Create(false));
     doc->OptObject("ModGame")->Set("WinCount", JToken::Create(1));
-    doc->Set("ModTask", JObject::OptParse(R"({"Rewarded":false,"Tasks":{"101":{"Progress":1,"Rewarded":false},)"
+    doc->Set("ModTask", JObject::OptParse(std::string(R"({"Rewarded":false,"Tasks":{")") + firstTask + R"(":{"Progress":)" +
+                                          std::to_string(firstProgress) + R"(,"Rewarded":false},)"
                                           R"("202":{"Progress":1,"Rewarded":false},"301":{"Progress":4,"Rewarded":false}}})"));
     run.WriteSave(doc->ToString());
 }
@@ -113,6 +115,13 @@ TEST(Task, TheWindowHeldSideways) {
     const fs::path shots = ShotFolder(run);
     ASSERT_EQ(run.Run(ScriptLines("task-landscape.jsonl", shots), std::nullopt, std::pair{1920, 1080}), 0);
     EXPECT_TRUE(fs::exists(shots / "task-window-landscape.png"));
+}
+
+TEST(Task, TheGoToOfADailyChallengeTaskOpensTheCalendar) {
+    E2eRun run;
+    OneWinShort(run, "102", 0);
+    ASSERT_EQ(run.Run(ScriptLines("task-go-to-calendar.jsonl", ShotFolder(run))), 0);
+    EXPECT_FALSE(run.Logged("is not registered"));
 }
 
 }  // namespace
