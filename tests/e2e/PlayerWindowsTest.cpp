@@ -208,14 +208,20 @@ TEST(PlayerWindows, AnEmptyPropIsRefilledByAVideoWithinTheDailyAllowance) {
     run.scenario = R"({"Config": {"free_prop_count": 2}})";
     Prepare(run, 1, 0);
     std::optional<std::string> freeLeft;
+    std::string amount, title;
     run.observe = [&](const ScriptRunner::Result&, GameManager*) {
         Engine::WindowManager* windows = Engine::WindowManager::Current();
         Engine::Window* w = windows ? windows->Get(1011) : nullptr;
-        if (w && w->IsOpen() && !freeLeft)
+        if (w && w->IsOpen() && !freeLeft) {
             freeLeft = w->Root().Find("Content/Bottom/BtnFree/Count/Amount")->Get<Engine::Text>()->GetText();
+            amount = w->Root().Find("Content/Item/Icon/Amount")->Get<Engine::Text>()->GetText();
+            title = w->Root().Find("Content/Title/Text")->Get<Engine::Text>()->GetText();
+        }
     };
     ASSERT_EQ(Shoot(run, "player-windows-refill.jsonl"), 0);
     EXPECT_EQ(freeLeft, "2");
+    EXPECT_EQ(amount, "+3") << "what the paid entry gives";
+    EXPECT_EQ(title, "Magic Wand");
     EXPECT_EQ(MagicSaved(run), 1);
     EXPECT_EQ(run.Saved("ModPlayer")->OptInt("FreePropGetCount", 0), 1);
     EXPECT_EQ(run.Calls("showVideoAds").size(), 1u);

@@ -13,10 +13,14 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "platform/ITipView.h"
+#include "progress/PlayerManager.h"
+#include "progress/ShopItem.h"
 #include "progress/ShopManager.h"
+#include "ui/windows/Msg_Window_Refill.h"
 #include "ui/windows/WindowEnum.h"
 #include "ui/windows/Window_Feedback.h"
 #include "ui/windows/Window_Praise.h"
+#include "ui/windows/Window_Refill.h"
 #include "ui/windows/Window_RemoveAd.h"
 
 using namespace Engine;
@@ -48,6 +52,7 @@ struct PlayerWindowsTest : ::testing::Test, InterfaceFixture {
             c.AddModule(c.Config, std::make_unique<ConfigManager>());
             c.AddModule(c.Event, std::make_unique<EventManager>());
             c.AddModule(c.Shop, std::make_unique<ShopManager>());
+            c.AddModule(c.Player, std::make_unique<PlayerManager>());
         });
         client->PreLoad();
         ITipView::Install(&toasts);
@@ -166,4 +171,46 @@ TEST_F(PlayerWindowsTest, RemovalPlansTheTablesLackAreNeitherShownNorBought) {
     w->BtnClose();
     Seconds(1);
     EXPECT_FALSE(w->IsOpen());
+}
+
+// A shop row of that type whose first good is three magic wands.
+ShopItemData WandRow(int id, ShopItemType type) {
+    ShopItemData row;
+    row.Id = id;
+    row.Type = static_cast<int>(type);
+    row.Goods = {3001, type == ShopItemType::Ad ? 1 : 3};
+    row.LimitCount = -1;
+    return row;
+}
+
+TEST_F(PlayerWindowsTest, TheRefillWindowOffersOnlyTheWaysTheShopHas) {
+    ShopItem paid(*Client::Inst->Shop, WandRow(2001, ShopItemType::Normal));
+    ShopItem video(*Client::Inst->Shop, WandRow(4001, ShopItemType::Ad));
+    struct Case {
+        ShopItem* refill;
+        ShopItem* free;
+        bool showsPaid, showsFree;
+        const char* what;
+    };
+    const Case cases[] = {
+        {&paid, &video, true, true, "both"},
+        {&paid, nullptr, true, false, "paid only"},
+        {nullptr, &video, false, true, "video only"},
+    };
+    for (const Case& c : cases) {
+        auto msg = std::make_shared<Msg_Window_Refill>();
+        msg->RefillItem = c.refill;
+        msg->FreeItem = c.free;
+        auto* w = static_cast<Window_Refill*>(manager->Show(WindowId(WindowEnum::Refill), msg, WindowLayer::Bottom));
+        ASSERT_NE(w, nullptr);
+        Seconds(0.6);
+        EXPECT_EQ(w->Root().Find("Content/Bottom/BtnRefill")->ActiveSelf(), c.showsPaid) << c.what;
+        EXPECT_EQ(w->Root().Find("Content/Bottom/BtnFree")->ActiveSelf(), c.showsFree) << c.what;
+        if (!c.showsPaid) w->BtnRefill();
+        if (!c.showsFree) w->BtnFree();
+        EXPECT_FALSE(w->IsClosing()) << c.what << ": a way that is not offered does nothing";
+        w->BtnClose();
+        Seconds(1);
+        EXPECT_FALSE(w->IsOpen());
+    }
 }
