@@ -313,11 +313,10 @@ TEST_F(WindowMainTest, ButtonsReachTheTableAndAMissingWindowOnlyLogs) {
     EXPECT_FALSE(Shown("Content/Bottom/BtnAutoComplete"));
     EXPECT_EQ(calls, (std::vector<std::string>{"ContinueGame", "Hint", "Undo", "AutoComplete"}));
 
-    LogCapture log;
     hud->BtnTheme();
     hud->BtnTaskLeft();
-    EXPECT_TRUE(log.Contains("No window is registered with id 1012"));
-    // The task window is built: its button opens it.
+    // The theme and task windows are built: their buttons open them.
+    EXPECT_TRUE(manager->IsOpen(1012));
     EXPECT_TRUE(manager->IsOpen(1013));
     EXPECT_TRUE(manager->IsOpen(MainId));
 }
