@@ -1,7 +1,6 @@
 #include "ui/windows/Window_Refill.h"
 
 #include <string>
-#include <utility>
 
 #include "client/Client.h"
 #include "client/ConfigManager.h"
@@ -11,7 +10,6 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/ui/WindowManager.h"
-#include "platform/AnalyticsEvent.h"
 #include "platform/IAPProduct.h"
 #include "progress/ItemStack.h"
 #include "progress/PlayerManager.h"
@@ -47,8 +45,7 @@ std::shared_ptr<ItemStack> Window_Refill::Prop() const {
 }
 
 void Window_Refill::OnOpen(const Engine::WindowMsgPtr& msg) {
-    ++opening_;
-    closeBegun_ = false;
+    NewOpening();
     Msg = Engine::MsgAs<Msg_Window_Refill>(msg);
     if (!Msg) Msg = std::make_shared<Msg_Window_Refill>();
     OnNext = nullptr;
@@ -89,12 +86,12 @@ void Window_Refill::BtnRefill() {
     if (!Answering() || buying_ || !Msg || Msg->RefillItem == nullptr) return;
     buying_ = true;
     Engine::Handle<Window_Refill> self(this);
-    const int opening = opening_;
+    const int opening = Opening();
     Msg->RefillItem->Buy(
         [self, opening](bool ok) {
-            if (!self || self->opening_ != opening) return;
+            if (!self || self->Opening() != opening) return;
             self->buying_ = false;
-            if (!ok || !self->Answering()) return;
+            if (!ok || !self->StillAnswering(opening)) return;
             self->isRefill = true;
             self->BtnClose();
         },
@@ -105,16 +102,16 @@ void Window_Refill::BtnFree() {
     if (!Answering() || buying_ || !Msg || Msg->FreeItem == nullptr) return;
     buying_ = true;
     Engine::Handle<Window_Refill> self(this);
-    const int opening = opening_;
+    const int opening = Opening();
     Msg->FreeItem->Buy(
         [self, opening](bool ok) {
             // The video was watched and its prop granted: it counts against today's allowance
             // even when the window was closed meanwhile.
             if (ok)
                 if (PlayerManager* player = Player()) player->SetFreePropGetCount(player->FreePropGetCount() + 1);
-            if (!self || self->opening_ != opening) return;
+            if (!self || self->Opening() != opening) return;
             self->buying_ = false;
-            if (!ok || !self->Answering()) return;
+            if (!ok || !self->StillAnswering(opening)) return;
             self->isFree = true;
             self->BtnClose();
         },
@@ -135,24 +132,8 @@ void Window_Refill::BtnClose() {
     ModalWindow::BtnClose();
 }
 
-void Window_Refill::Close() {
-    if (!IsOpen()) return;
-    if (std::exchange(closeBegun_, true)) {
-        ModalWindow::Close();
-        return;
-    }
-    Engine::Handle<Window_Refill> self(this);
-    auto next = std::move(OnNext);
-    OnNext = [self, next = std::move(next)] {
-        if (self) self->SendPageClose();
-        if (next) next();
-    };
-    ModalWindow::Close();
-}
-
-void Window_Refill::SendPageClose() {
+void Window_Refill::OnPageClosed() {
     if (!isOpened) return;
     isOpened = false;
-    AnalyticsEvent::IapPageClose.Send(
-        {"page_name", Entrance, "if_pay", isRefill, "duration", GameUtil::NowSeconds() - openTime});
+    ReportPageClose(Entrance, isRefill, openTime);
 }

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "engine/ui/PropClick.h"
-#include "ui/windows/ModalWindow.h"
 #include "ui/windows/Msg_Window_Refill.h"
 #include "ui/windows/Props_Window_Refill.h"
+#include "ui/windows/Window_PurchasePage.h"
 
 class ItemStack;
 
@@ -16,7 +16,7 @@ class ItemStack;
 // most once per opening: presses once the panel slides out do nothing, and a purchase or video
 // answer that comes after the player closed it grants (and counts a free prop) but does not
 // act on the window again.
-class Window_Refill : public ModalWindow {
+class Window_Refill : public Window_PurchasePage {
 public:
     static constexpr const char* Path = "Windows/Window_Refill";
     static constexpr const char* Reason = "RefillProp";
@@ -35,7 +35,6 @@ public:
 
     Engine::Props* GetProps() override { return &props; }
     void Init() override;
-    void Close() override;
 
     void BtnFree();
     void BtnRefill();
@@ -44,14 +43,10 @@ public:
 protected:
     void OnOpen(const Engine::WindowMsgPtr& msg) override;
     bool SlidesInWhenOpenAgain() const override { return false; }
+    void OnPageClosed() override;
 
 private:
-    bool Answering() const { return IsOpen() && !IsClosing(); }
     // The prop: the first good of the paid entry, else of the video entry.
     std::shared_ptr<ItemStack> Prop() const;
-    void SendPageClose();
-    int opening_ = 0;
-    // The report of this opening's close is queued behind the slide-out.
-    bool closeBegun_ = false;
     bool buying_ = false;
 };

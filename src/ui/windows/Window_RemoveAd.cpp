@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
-#include <utility>
 
 #include "client/Client.h"
 #include "client/ConfigManager.h"
@@ -12,7 +11,6 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/ui/AddressOpener.h"
-#include "platform/AnalyticsEvent.h"
 #include "platform/IAPProduct.h"
 #include "platform/ZUVManager.h"
 #include "progress/PlayerManager.h"
@@ -66,11 +64,9 @@ ShopItem* Window_RemoveAd::Offered(int32_t id) {
 }
 
 void Window_RemoveAd::OnOpen(const Engine::WindowMsgPtr&) {
-    ++opening_;
-    closeBegun_ = false;
+    NewOpening();
     OnNext = nullptr;
     isPay = false;
-    closeReported_ = false;
     openTime = GameUtil::NowSeconds();
 
     ZUVManager* zuv = Client::Inst != nullptr ? Client::Inst->ZUV : nullptr;
@@ -134,11 +130,11 @@ void Window_RemoveAd::BtnBuy() {
     PlayerManager* player = Client::Inst != nullptr ? Client::Inst->Player : nullptr;
     if (player == nullptr) return;
     Engine::Handle<Window_RemoveAd> self(this);
-    const int opening = opening_;
+    const int opening = Opening();
     player->BuyRemoveAds(
         [self, opening] {
             // Ads are gone whatever this window does now; it only closes the opening that bought.
-            if (!self || self->opening_ != opening || !self->Answering()) return;
+            if (!self || !self->StillAnswering(opening)) return;
             self->isPay = true;
             self->BtnClose();
         },
@@ -162,24 +158,4 @@ void Window_RemoveAd::BtnClose() {
     ModalWindow::BtnClose();
 }
 
-void Window_RemoveAd::Close() {
-    if (!IsOpen()) return;
-    if (std::exchange(closeBegun_, true)) {
-        ModalWindow::Close();
-        return;
-    }
-    // Reported once the panel is out, as the window's close ends.
-    Engine::Handle<Window_RemoveAd> self(this);
-    auto next = std::move(OnNext);
-    OnNext = [self, next = std::move(next)] {
-        if (self) self->SendPageClose();
-        if (next) next();
-    };
-    ModalWindow::Close();
-}
-
-void Window_RemoveAd::SendPageClose() {
-    if (std::exchange(closeReported_, true)) return;
-    AnalyticsEvent::IapPageClose.Send(
-        {"page_name", Entrance, "if_pay", isPay, "duration", GameUtil::NowSeconds() - openTime});
-}
+void Window_RemoveAd::OnPageClosed() { ReportPageClose(Entrance, isPay, openTime); }

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/ui/PropClick.h"
-#include "ui/windows/ModalWindow.h"
 #include "ui/windows/Props_Window_RemoveAd.h"
+#include "ui/windows/Window_PurchasePage.h"
 
 class ShopItem;
 
@@ -13,7 +13,7 @@ class ShopItem;
 // on the Google channel the subscription terms with their links. A purchase closes it. Every
 // action runs at most once per opening: presses once the panel slides out, and a purchase
 // answer that comes after the player closed it, change nothing here.
-class Window_RemoveAd : public ModalWindow {
+class Window_RemoveAd : public Window_PurchasePage {
 public:
     static constexpr const char* Path = "Windows/Window_RemoveAd";
     static constexpr const char* Entrance = "remove_ad";
@@ -36,7 +36,6 @@ public:
 
     Engine::Props* GetProps() override { return &props; }
     void Init() override;
-    void Close() override;
 
     void Selected(int32_t id);
     void BtnWeekly() { Selected(1001); }
@@ -49,16 +48,10 @@ public:
 
 protected:
     void OnOpen(const Engine::WindowMsgPtr& msg) override;
+    void OnPageClosed() override;
 
 private:
-    bool Answering() const { return IsOpen() && !IsClosing(); }
     // The entry when it and its product are in the tables; otherwise null, logged.
     static ShopItem* Offered(int32_t id);
     ShopItem* Choice(int32_t id) const;
-    void SendPageClose();
-    // Counts openings, so that a late purchase answer knows whether its opening is still up.
-    int opening_ = 0;
-    // The report of this opening's close is queued behind the slide-out.
-    bool closeBegun_ = false;
-    bool closeReported_ = true;
 };
