@@ -5,8 +5,11 @@
 //
 // Then the game itself, as the window runs it: the composed game with its head-up display over
 // a dealt table, one main-loop frame at a time (step, drawing as the back-end decides, present),
-// at rest and with one card flying; and the cost of a second of game time at rest, as CPU time.
+// at rest and with one card flying, and the whole frame as a screenshot draws it; and the cost
+// of a second of game time at rest, as CPU time.
 #include <benchmark/benchmark.h>
+
+#include <SDL.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +18,6 @@
 #include <string>
 
 #include "app/GameStartup.h"
-#include "client/Client.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -29,10 +31,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiAssets.h"
+#include "engine/ui/Window.h"
+#include "engine/ui/WindowManager.h"
 #include "foundation/util/Random.h"
-#include "progress/GameDataManager.h"
 #include "table/GameManager.h"
 #include "table/view/CardItem.h"
+#include "ui/windows/WindowEnum.h"
 
 namespace {
 
@@ -149,25 +153,21 @@ struct Game {
         options.size = LaunchOptions::Size{W, H};
         options.frames = 1;
         if (!host.Start(options)) return;
-        // The first start shows the first-play guide over the table; the player has seen it
-        // by the second.
-        for (int start = 0; start < 2; ++start) {
-            game.reset();
-            world.reset();
-            world = std::make_unique<World>();
-            world->Assets().SetRootFolder(std::filesystem::path(KL_BINARY_DIR) / "assets");
-            host.Attach(*world);
-            GameStartup::Options startup;
-            startup.dataFolder = data;
-            game = GameStartup::Start(*world, startup);
-            for (int i = 0; i < SdlHost::SettleFrameLimit && !(game->Ready() && game->Table() && game->Table()->IsSettled()); ++i)
-                world->Tick(SdlHost::HeadlessFrameSeconds);
-            if (!game->Ready()) return;
-            if (start == 0 && game->GetClient() && game->GetClient()->Game) {
-                game->GetClient()->Game->IsNeeShowGuide = false;
-                game->Quit();
-            }
-        }
+        world = std::make_unique<World>();
+        world->Assets().SetRootFolder(std::filesystem::path(KL_BINARY_DIR) / "assets");
+        host.Attach(*world);
+        GameStartup::Options startup;
+        startup.dataFolder = data;
+        game = GameStartup::Start(*world, startup);
+        const auto settled = [this] { return game->Ready() && game->Table() && game->Table()->IsSettled(); };
+        for (int i = 0; i < SdlHost::SettleFrameLimit && !settled(); ++i) world->Tick(SdlHost::HeadlessFrameSeconds);
+        if (!game->Ready()) return;
+        // A new player's first-play guide covers the table; its close button puts it away.
+        const int guide = static_cast<int>(WindowEnum::Guide);
+        if (Window* w = game->Windows().Get(guide); w && w->IsOpen())
+            if (Node* close = w->Root().Find("Content/Title/BtnClose")) world->Pointer().Tap(*close);
+        for (int i = 0; i < SdlHost::SettleFrameLimit && (game->Windows().IsOpen(guide) || !settled()); ++i)
+            world->Tick(SdlHost::HeadlessFrameSeconds);
         // The top card of the last column flies; the rest of the table lies still.
         CardItem* top = nullptr;
         for (Node* root : world->Roots())
@@ -213,6 +213,18 @@ void RunGame(benchmark::State& state, bool flying, int frames) {
 }
 
 void GameIdleFrame(benchmark::State& state) { RunGame(state, false, 1); }
+// The whole frame drawn, as a screenshot draws it.
+void GameWholeFrame(benchmark::State& state) {
+    Game& g = SharedGame();
+    if (!g.ok) {
+        state.SkipWithError("the game did not start or deal");
+        return;
+    }
+    for (auto _ : state) {
+        g.host.DrawFrame(*g.world);
+        SDL_RenderPresent(g.host.Renderer().Handle());
+    }
+}
 void GameFlyingFrame(benchmark::State& state) { RunGame(state, true, 1); }
 // 60 frames: a second of game time.
 void GameIdleSecond(benchmark::State& state) { RunGame(state, false, 60); }
@@ -243,6 +255,7 @@ BENCHMARK(BackdropFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameIdleFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameFlyingFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameWholeFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameIdleSecond)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
