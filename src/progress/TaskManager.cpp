@@ -74,6 +74,9 @@ void TaskManager::StartTracking() {
     if (!IsUnlocked()) return;
     for (const auto& task : tasks)
         if (task->checker) task->checker->Subscribe();
+    // Tracking that starts after start-up is the win that opened the tasks.
+    if (!tracking_ && InitEnded()) LogStep("Tasks unlocked");
+    tracking_ = true;
     TasksChanged.Emit();
 }
 
@@ -177,6 +180,7 @@ void TaskManager::InitInfo(const std::shared_ptr<JObject>& allModInfo, Done done
 void TaskManager::ResetInfo() {
     // The checkers' listeners go with them.
     tasks.clear();
+    tracking_ = false;
     ClientModule::ResetInfo();
 }
 

@@ -70,4 +70,6 @@ private:
 
     // Table ids in table order.
     std::vector<int32_t> tableOrder_;
+    // The checkers listen.
+    bool tracking_ = false;
 };
