@@ -74,9 +74,9 @@ TEST(CorruptSave, EachKindOfDamageStillGivesAPlayableTable) {
             history = table->History().Count();
             views = table->CardViewCount();
         };
-        ASSERT_EQ(run.Run({Settle, Stock, Settle, Quit}), 0) << c.name;
+        ASSERT_EQ(run.Run({Settle, Scripts::CloseGuide, Stock, Settle, Quit}), 0) << c.name;
         EXPECT_EQ(views, 52) << c.name;
-        EXPECT_TRUE(run.Logged("[Script] line 2 stock: ok")) << c.name << ": the table takes a draw";
+        EXPECT_TRUE(run.Logged("[Script] line 3 stock: ok")) << c.name << ": the table takes a draw";
         if (c.logged) {
             EXPECT_TRUE(run.Logged(c.logged)) << c.name;
         }

@@ -118,12 +118,12 @@ TEST(DamagedSave, EachDamageStartsAPlayableGameAndKeepsWhatItRefused) {
             views = table->CardViewCount();
         };
         const auto start = std::chrono::steady_clock::now();
-        std::vector<std::string> script{Settle, Stock, Settle, Quit};
-        if (c.undoFirst) script.insert(script.begin() + 1, Undo);
+        std::vector<std::string> script{Settle, Scripts::CloseGuide, Stock, Settle, Quit};
+        if (c.undoFirst) script.insert(script.begin() + 2, Undo);
         ASSERT_EQ(run.Run(script), 0);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
         EXPECT_EQ(views, 52);
-        EXPECT_TRUE(run.Logged(c.undoFirst ? "[Script] line 3 stock: ok" : "[Script] line 2 stock: ok"))
+        EXPECT_TRUE(run.Logged(c.undoFirst ? "[Script] line 4 stock: ok" : "[Script] line 3 stock: ok"))
             << "the table takes a draw";
         if (c.logged) {
             EXPECT_TRUE(run.Logged(c.logged));
@@ -193,10 +193,10 @@ TEST(DamagedSave, TheFilesAroundTheSavedCopiesDoNotCostTheGame) {
         run.observe = [&](const ScriptRunner::Result& r, GameManager* table) {
             if (r.line == 1 && table) shown = Shown(*table);
         };
-        const int code = run.Run({Settle, Stock, Settle, Quit});
+        const int code = run.Run({Settle, Scripts::CloseGuide, Stock, Settle, Quit});
         unsetenv("KL_AES_KEY");
         ASSERT_EQ(code, 0);
-        EXPECT_TRUE(run.Logged("[Script] line 2 stock: ok"));
+        EXPECT_TRUE(run.Logged("[Script] line 3 stock: ok"));
         EXPECT_TRUE(run.Logged(c.logged));
         EXPECT_EQ(shown, AfterTheFirstAce()) << "the saved game goes on";
         // The draw was saved where the next start reads it.

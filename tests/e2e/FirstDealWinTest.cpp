@@ -60,7 +60,7 @@ TEST(FirstDealWin, TheWinningLinePlayedOnTheTableIsCountedAsOneWonGame) {
     ASSERT_FALSE(line.empty());
     E2eRun run;
     // Every foundation move of the line is made by hand, so nothing may go up on its own.
-    run.WriteSave(R"({"ModGame":{"IsAutoMoveSet":false}})");
+    Scripts::PastTheGuideWith(run, "IsAutoMoveSet", false);
     const std::vector<std::string> script = ScriptOf(line);
     size_t moves = 0, made = 0, taps = 0, drags = 0;
     for (const std::string& s : script) moves += s != Settle && s != Quit;

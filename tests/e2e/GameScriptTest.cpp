@@ -18,6 +18,7 @@ using Scripts::ShotFolder;
 
 TEST(GameScript, TheDisplaysButtonsAndTheGameMenuArePressedThroughTheWindows) {
     E2eRun run;
+    run.PastTheGuide();
     const fs::path shots = ShotFolder(run);
     const std::vector<std::string> lines = ScriptLines("hud-and-menu.jsonl", shots);
     ASSERT_GT(lines.size(), 10u);
@@ -51,6 +52,7 @@ TEST(GameScript, TheDailyGiftOfANewDayShowsInTheAwardWindowUntilItsPanelIsTapped
 
 TEST(GameScript, PressesAndExpectationsThatCannotHoldFailWithALineThatSaysWhy) {
     E2eRun run;
+    run.PastTheGuide();
     const std::vector<std::string> lines = {
         Scripts::Settle,
         R"({"action":"press","window":2001,"path":"Content/BtnNewGame"})",
@@ -119,6 +121,7 @@ TEST(GameScript, TheNetworkSwitchReachesTheStandInAndTheReachabilityTheGameReads
 
 TEST(GameScript, PauseAndResumeReachTheGameAsAPhonesHomeButtonWould) {
     E2eRun run;
+    run.PastTheGuide();
     ASSERT_EQ(run.Run({Scripts::Settle, Scripts::Tap(14), R"({"action":"pause"})", R"({"action":"resume"})",
                        Scripts::Settle, Scripts::Quit}),
               0);

@@ -84,6 +84,9 @@ TEST(Kill, EveryRelaunchAfterAKillGoesOnWithTheSavedBoardWhole) {
     const fs::path folder = fs::temp_directory_path() / ("kl_kill_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "data");
+    // The first start's guide is closed once, before the runs that are killed.
+    const pid_t guide = Launch(folder, {Settle, Scripts::CloseGuide, Quit}, "guide");
+    ASSERT_EQ(Wait(guide), 0);
 
     // Draws through the stock and back, moves and undos: a save after every action.
     std::vector<std::string> play{Settle};

@@ -110,6 +110,7 @@ TEST_F(PurchaseKillTest, AKillBetweenPaymentAndDeliveryIsDeliveredOnceAndConsume
 TEST_F(PurchaseKillTest, AnUnansweredPurchaseTimesOutAndTheWaitTipGoes) {
     IAPManager::SetTimeouts(5, 0);
     E2eRun run;
+    run.PastTheGuide();
     run.scenario = R"({"Products": {"standin.magic.three": {"Outcome": "none"}}})";
     int outcomes = 0;
     bool paid = true;

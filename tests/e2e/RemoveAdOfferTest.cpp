@@ -12,6 +12,7 @@ namespace {
 // for two finished ones before the removal is offered, and the offer comes once a day.
 TEST(RemoveAdOffer, TheRemovalIsOfferedOnceAfterTheInterstitialsTheConfigurationAsksFor) {
     E2eRun run;
+    run.PastTheGuide();
     run.scenario = R"({"Config": {"FirstInterEnable": false, "is_safe_level": 0, "is_safe_time": 0, "is_time": 0,
                        "is_level": 0, "is_show_remove": 2}})";
     const std::string shut = R"({"action":"expect","window":1008,"open":false})";

@@ -20,7 +20,7 @@ using namespace Scripts;
 namespace {
 
 // For runs that follow one move at a time: no tableau top follows a card onto a foundation.
-void NoAutoCollect(const E2eRun& run) { run.WriteSave(R"({"ModGame":{"IsAutoMoveSet":false}})"); }
+void NoAutoCollect(E2eRun& run) { Scripts::PastTheGuideWith(run, "IsAutoMoveSet", false); }
 
 TEST(ScriptedPlay, TheFirstDealIsDealtAndOneMoveIsSavedPileByPile) {
     E2eRun run;
@@ -83,6 +83,7 @@ TEST(ScriptedPlay, AQuitAndRelaunchGoesOnWhereItStoppedAndUndoesBackToTheDeal) {
 
 TEST(ScriptedPlay, ARestartDealsAgainAndANewGameDealsAnother) {
     E2eRun run;
+    run.PastTheGuide();
     std::vector<std::vector<PileRecord>> seen;
     run.observe = [&](const ScriptRunner::Result& r, GameManager* table) {
         if (table && (r.kind == "restart" || r.kind == "newgame")) {
@@ -127,6 +128,7 @@ namespace {
 
 TEST(ScriptedPlay, ATapOntoAFoundationBringsTheOtherAceAlongAndARefusedDragStaysPut) {
     E2eRun run;
+    run.PastTheGuide();
     // The refused drag fails the run, and the rest of the script still plays.
     ASSERT_EQ(run.Run({Settle, Drag(40, 29), Tap(14), Settle, Drag(38, 26), Settle, Quit}), 1);
     EXPECT_TRUE(run.Logged("[Script] line 2 drag: failed"));

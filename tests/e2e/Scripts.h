@@ -117,4 +117,15 @@ inline JArrayPtr ToJson(const std::vector<PileRecord>& piles) {
     return match;
 }
 
+// The first-play guide's close button, for runs on a fresh player that the guide opens over.
+inline const std::string CloseGuide = R"({"action":"press","window":1009,"path":"Content/Title/BtnClose"})";
+
+// Past the first-play guide (see E2eRun::PastTheGuide) with one game setting changed.
+inline void PastTheGuideWith(E2eRun& run, const std::string& setting, bool value) {
+    run.PastTheGuide();
+    const JObjectPtr document = E2eRun::Document(run.Folder() / "data");
+    document->OptObject("ModGame")->Set(setting, JToken::Create(value));
+    run.WriteSave(document->ToString());
+}
+
 }  // namespace Scripts

@@ -38,7 +38,7 @@ TEST(TablePictures, EveryShapeAndHandIsDrawn) {
                                          (left ? "left" : "right") + "-" + s.name + "-" + (column ? "column" : "dealt") +
                                          ".png";
                 const fs::path file = (out ? fs::path(out) : run.Folder()) / name;
-                std::vector<std::string> script{Settle};
+                std::vector<std::string> script{Settle, Scripts::CloseGuide};
                 if (!column) script.insert(script.end(), {Stock, Stock, Stock});
                 script.insert(script.end(), {Settle, R"({"action":"screenshot","file":")" + file.string() + R"("})", Quit});
                 ASSERT_EQ(run.Run(script, std::nullopt, std::make_pair(s.w, s.h)), 0) << name;

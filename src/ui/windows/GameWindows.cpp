@@ -9,14 +9,17 @@
 #include "ui/windows/Component_FadeBG.h"
 #include "ui/windows/Component_ThemeScrollView.h"
 #include "ui/windows/Component_WaitTip.h"
+#include "ui/windows/ScrollViewAutoAlign.h"
 #include "ui/windows/WindowInfo.h"
 #include "ui/windows/Window_AwardShow.h"
 #include "ui/windows/Window_CommonTip.h"
 #include "ui/windows/Window_DailyChallenge.h"
 #include "ui/windows/Window_GameStart.h"
 #include "ui/windows/Window_GameWin.h"
+#include "ui/windows/Window_Guide.h"
 #include "ui/windows/Window_Feedback.h"
 #include "ui/windows/Window_Main.h"
+#include "ui/windows/Window_Setting.h"
 #include "ui/windows/Window_Praise.h"
 #include "ui/windows/Window_Refill.h"
 #include "ui/windows/Window_RemoveAd.h"
@@ -31,6 +34,9 @@ void GameWindows::Register(Engine::WindowRegistry& registry) {
     registry.Register<Window_AwardShow>(WindowId(WindowEnum::AwardShow), Window_AwardShow::Path);
     registry.Register<Window_GameStart>(WindowId(WindowEnum::GameStart), Window_GameStart::Path);
     registry.Register<Window_GameWin>(WindowId(WindowEnum::GameWin), Window_GameWin::Path);
+    registry.Register<Window_Setting>(WindowId(WindowEnum::Options), Window_Setting::Path);
+    ScrollViewAutoAlign::RegisterElement();
+    registry.Register<Window_Guide>(WindowId(WindowEnum::Guide), Window_Guide::Path);
     registry.Register<Window_DailyChallenge>(WindowId(WindowEnum::DailyChallenge), Window_DailyChallenge::Path);
     registry.Register<Window_Statistics>(WindowId(WindowEnum::Statistics), Window_Statistics::Path);
     Component_ThemeScrollView::RegisterElement();

@@ -82,7 +82,9 @@ struct ModalWindowTest : ::testing::Test, InterfaceFixture {
         // The probe stands where the head-up display would.
         registry.Unregister(WindowId(WindowEnum::Main));
         registry.Register<HudProbe>(WindowId(WindowEnum::Main), "Windows/Test_Hud");
+        registry.Unregister(WindowId(WindowEnum::Options));
         registry.Register<PanelWindow>(WindowId(WindowEnum::Options), "Windows/Test_Panel");
+        registry.Unregister(WindowId(WindowEnum::Statistics));
         registry.Register<PanelWindow>(WindowId(WindowEnum::Statistics), "Windows/Test_Panel");
         registry.Unregister(WindowId(WindowEnum::CommonTip));
         registry.Register<MessageBox>(WindowId(WindowEnum::CommonTip), "Windows/Test_Panel");
