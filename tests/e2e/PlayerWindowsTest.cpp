@@ -170,7 +170,17 @@ TEST(PlayerWindows, TheOfferedRemovalIsBoughtYearlyAndTheAdsGoAtOnce) {
     const std::vector<JObjectPtr> bought = run.Calls("purchases");
     ASSERT_EQ(bought.size(), 1u);
     EXPECT_NE(bought[0]->ToString().find("standin.noads.yearly"), std::string::npos) << bought[0]->ToString();
-    EXPECT_GE(run.Calls("hideBannerAds").size(), 1u);
+    // After the payment the banner goes and never comes back in this run.
+    const std::vector<JObjectPtr> trace = run.Trace();
+    size_t paidAt = trace.size(), hidden = 0, shown = 0;
+    for (size_t i = 0; i < trace.size(); ++i) {
+        const std::string call = trace[i] ? trace[i]->OptString("call", "") : "";
+        if (call == "purchases") paidAt = i;
+        if (i > paidAt && call == "hideBannerAds") ++hidden;
+        if (i > paidAt && call == "showBannerAds") ++shown;
+    }
+    EXPECT_GE(hidden, 1u);
+    EXPECT_EQ(shown, 0u);
     const std::vector<JObjectPtr> closes = Reports(run, "IAP_Page_Close");
     ASSERT_EQ(closes.size(), 1u);
     EXPECT_EQ(closes[0]->OptString("page_name", ""), "remove_ad");
