@@ -99,7 +99,8 @@ void SystemManager::OnUpdate() {
 }
 
 void SystemManager::SetRenderFrameInterval(int interval, float holdSeconds) {
-    if (Client::Inst) Client::Inst->GetWorld().App().SetRenderFrameInterval(interval);
+    // The engine carries out the hold; the module keeps the request as it was made.
+    if (Client::Inst) Client::Inst->GetWorld().App().SetRenderFrameInterval(interval, holdSeconds);
     renderHold_ = holdSeconds;
     renderElapsed_ = 0;
     renderHoldFlag_ = false;

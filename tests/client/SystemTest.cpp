@@ -340,6 +340,8 @@ TEST(SystemManagerTest, TheMeterFollowsTheConfigurationAndEffectsSetTheRenderInt
     h.world().App().SetRenderFrameInterval(3);
     h.client().System->SetRenderFrameInterval(1, 5);
     EXPECT_EQ(h.world().App().RenderFrameInterval(), 1);
+    EXPECT_TRUE(h.world().App().RenderHolding());
+    EXPECT_EQ(h.world().App().RenderHoldSeconds(), 5.0f);
     EXPECT_EQ(h.client().System->RenderHoldSeconds(), 5.0f);
     EXPECT_EQ(h.client().System->RenderHoldElapsed(), 0.0f);
     EXPECT_FALSE(h.client().System->RenderHoldFlag());

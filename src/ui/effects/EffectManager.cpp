@@ -53,9 +53,9 @@ void EffectManager::Awake() {
 }
 
 void EffectManager::RaiseRenderRate() {
-    // The system module keeps the request; the engine's own settings carry out the hold.
+    // The system module passes the request on to the engine, which carries out the hold.
     if (Client::Inst && Client::Inst->System) Client::Inst->System->SetRenderFrameInterval(1, RenderHoldSeconds);
-    GetWorld().App().SetRenderFrameInterval(1, RenderHoldSeconds);
+    else GetWorld().App().SetRenderFrameInterval(1, RenderHoldSeconds);
 }
 
 Engine::TemplateRef EffectManager::LoadTemplate(std::string_view path) {
