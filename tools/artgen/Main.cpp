@@ -29,6 +29,8 @@
 //   icon_calendar, icon_autocomplete.
 // Atlas/Icon — icon_coin, icon_magic, icon_shuffle, icon_noad, ad_text, icon_video,
 //   thumb_front_<Theme>, thumb_backdrop_green, thumb_backdrop_blue, thumb_backdrop_wine.
+// Atlas/Effect — eff_coin, eff_heart, eff_star, eff_sparkle, eff_glow (the effects' flyers and
+//   bursts).
 // Image/Backdrop/backdrop_green, backdrop_blue, backdrop_wine — 1080 x 1920 opaque PNGs, their
 //   pattern even and centred so that a centred crop serves landscape.
 // Audio/Button_Tap, Button_Decline, Card_Found, Card_Touch, Card_Miss, Game_Win, Game_Start_New,
