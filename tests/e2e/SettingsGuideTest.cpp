@@ -102,13 +102,14 @@ TEST(SettingsGuide, DrawThreeChosenInTheSettingsDealsANewDrawThreeGameOnceConfir
     EXPECT_EQ(waste, 3u);
 }
 
-TEST(SettingsGuide, TheLowerRowsOpenTheLinksTheMailTheRestoreAndTheGuide) {
+TEST(SettingsGuide, TheLowerRowsOpenTheLinksTheMailTheRestoreTheRemovalOfAdsAndTheGuide) {
     E2eRun run;
     run.PastTheGuide();
     const std::vector<std::string> lines = ScriptLines("settings-rows.jsonl", run.Folder());
     const int scroll = LineOf(lines, "\"seconds\":0.25");
+    const int again = LineOf(lines, "\"seconds\":0.25", scroll);
     run.observe = [&](const ScriptRunner::Result& r, GameManager* table) {
-        if (r.line != scroll || !table) return;
+        if ((r.line != scroll && r.line != again) || !table) return;
         Window_Setting* settings = FindWindow<Window_Setting>(table->GetWorld());
         ASSERT_NE(settings, nullptr);
         Engine::Node* list = settings->Root().Find("Content/Options");
@@ -116,8 +117,11 @@ TEST(SettingsGuide, TheLowerRowsOpenTheLinksTheMailTheRestoreAndTheGuide) {
         table->GetWorld().Pointer().Drag(from, from + Engine::Vec2{0, 900}, 12);
     };
     ASSERT_EQ(run.Run(lines), 0);
-    EXPECT_TRUE(run.Logged("https://"));
-    EXPECT_TRUE(run.Logged("mailto:"));
+    EXPECT_TRUE(run.Logged("not opened: https://klondike.example.com/terms"));
+    EXPECT_TRUE(run.Logged("not opened: https://klondike.example.com/privacy"));
+    EXPECT_TRUE(run.Logged("not opened: mailto:support@klondike.example.com?subject="));
+    // The start-up's own query, and the player's restore.
+    EXPECT_GE(run.Calls("queryPurchases").size(), 2u);
     EXPECT_FALSE(run.Logged("not registered"));
 }
 

@@ -52,9 +52,13 @@ void Window_Setting::Init() {
     ModalWindow::Init();
     const std::string rows = Props_Window_Setting::Rows;
     UIHelper::TranslateTexts(Root(), {"Content/Title/Text"});
-    for (const char* row : {"Draw", "Hint", "Sound", "Vibrate", "LeftHand", "AutoMove", "ShowScore", "ShowTimeMoves",
-                            "MagicWand", "LetterSize", "Orientation", "RemoveAds", "Introduction", "Contact", "Restore"}) {
-        const std::string label = rows + row + "/Label";
+    for (const char* row : {"Draw/Label", "Hint/Label", "Sound/Label", "Vibrate/Label", "LeftHand/Label",
+                            "AutoMove/Label", "ShowScore/Label", "ShowTimeMoves/Label", "MagicWand/Label",
+                            "LetterSize/Label", "Orientation/Label", "Orientation/Portrait/Text",
+                            "Orientation/Landscape/Text", "Orientation/Auto/Text", "RemoveAds/Label",
+                            "Introduction/Label", "Contact/Label", "Restore/Label", "Legal/BtnTerms/Text",
+                            "Legal/BtnPrivacy/Text"}) {
+        const std::string label = rows + row;
         UIHelper::TranslateTexts(Root(), {label.c_str()});
     }
 }
@@ -82,16 +86,17 @@ void Window_Setting::SetToggles() {
     auto commit = [self] {
         if (self) self->CommitProps();
     };
-    auto game = [](bool GameDataManager::*field, ClientEvent event, bool dispatch) {
-        return [field, event, dispatch](bool on) {
+    auto write = [](bool GameDataManager::*field) { return [field](bool on) { SetGame(field, on); }; };
+    auto writeAndTell = [](bool GameDataManager::*field, ClientEvent event) {
+        return [field, event](bool on) {
             SetGame(field, on);
-            if (dispatch) Dispatch(event);
+            Dispatch(event);
         };
     };
     props.togDraw->Set(!GetGame(&GameDataManager::IsOneCardSet, true), commit,
                        [](bool on) { SetGame(&GameDataManager::IsOneCardSet, !on); }, true);
     props.togHint->Set(GetGame(&GameDataManager::IsAutoHintSet, true), commit,
-                       game(&GameDataManager::IsAutoHintSet, ClientEvent::TopBarRefresh, false), false);
+                       write(&GameDataManager::IsAutoHintSet), false);
     const AudioManager* audio = AudioManager::Inst();
     props.togSound->Set(!(audio && audio->IsMute()), commit,
                         [](bool on) {
@@ -105,13 +110,13 @@ void Window_Setting::SetToggles() {
                           },
                           false);
     props.togLeftHand->Set(GetGame(&GameDataManager::IsLeftHandSet, false), commit,
-                           game(&GameDataManager::IsLeftHandSet, ClientEvent::LeftHandRefresh, true), false);
+                           writeAndTell(&GameDataManager::IsLeftHandSet, ClientEvent::LeftHandRefresh), false);
     props.togAutoMove->Set(GetGame(&GameDataManager::IsAutoMoveSet, true), commit,
-                           game(&GameDataManager::IsAutoMoveSet, ClientEvent::TopBarRefresh, false), false);
+                           write(&GameDataManager::IsAutoMoveSet), false);
     props.togScore->Set(GetGame(&GameDataManager::IsShowScoreSet, true), commit,
-                        game(&GameDataManager::IsShowScoreSet, ClientEvent::TopBarRefresh, true), false);
+                        writeAndTell(&GameDataManager::IsShowScoreSet, ClientEvent::TopBarRefresh), false);
     props.togTimeMoves->Set(GetGame(&GameDataManager::IsShowTimeMovesSet, true), commit,
-                            game(&GameDataManager::IsShowTimeMovesSet, ClientEvent::TopBarRefresh, true), false);
+                            writeAndTell(&GameDataManager::IsShowTimeMovesSet, ClientEvent::TopBarRefresh), false);
     const int orientation = OrientationSetting::GetOrientationSetting();
     auto choose = [self](int o) {
         return [self, o](bool) {
