@@ -29,7 +29,7 @@ std::function<void()>& LockedMenuOpener() {
 void ShowWindow(int id, const std::string& name, Engine::WindowMsgPtr msg) {
     Engine::WindowManager* windows = Engine::WindowManager::Current();
     if (windows == nullptr || windows->Registry().Find(id) == nullptr) {
-        Engine::Log::Warning("[ModDailyChallenge] Window " + std::to_string(id) + " (" + name + ") is not registered");
+        Engine::Log::Warning("[ModDailyChallenge] Window " + name + " (" + std::to_string(id) + ") is not registered");
         return;
     }
     windows->Show(id, std::move(msg), Engine::WindowLayer::Bottom);

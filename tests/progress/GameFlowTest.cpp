@@ -320,7 +320,9 @@ TEST(GameFlowTest, ADailyChallengeWinLeavesTheStreaksAlone) {
     ASSERT_EQ(dailyWins.size(), 1u);
     EXPECT_EQ(dailyWins[0], (EventArgs{int32_t{1}}));
     EXPECT_FALSE(flow.Daily().isPlaying);
-    EXPECT_FALSE(log.Contains("GameWin (2002)"));  // the challenge shows its own result
+    // The challenge opens the win window with its own button and follow-up, not the game module.
+    EXPECT_TRUE(log.Contains("[ModDailyChallenge] Window GameWin (2002)"));
+    EXPECT_FALSE(log.Contains("[ModGame] Window GameWin (2002)"));
     const auto success = flow.Reports("Level_Success");
     ASSERT_EQ(success.size(), 1u);
     EXPECT_EQ(success[0]->OptString("level_model"), "Daily");
