@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlTexture.h"
@@ -32,7 +34,27 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<TtfFont> font)
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) software_ = true;
 }
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, solid] : solids_) SDL_DestroyTexture(solid.texture);
+}
+
+SDL_Texture* SdlRenderer::SolidTexture(const uint8_t rgba[4], int w, int h) {
+    uint32_t key = 0;
+    std::memcpy(&key, rgba, 4);
+    Solid& s = solids_[key];
+    if (s.texture && s.w >= w && s.h >= h) return s.texture;
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    s.w = std::max(w, s.w);
+    s.h = std::max(h, s.h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, s.w, s.h, 32, SDL_PIXELFORMAT_RGBA32);
+    s.texture = nullptr;
+    if (!surface) return nullptr;
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, rgba[0], rgba[1], rgba[2], rgba[3]));
+    s.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (s.texture) SDL_SetTextureScaleMode(s.texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return s.texture;
+}
 
 size_t SdlRenderer::CachedTexts() const { return texts_->Size(); }
 
@@ -111,7 +133,17 @@ std::shared_ptr<Texture> SdlRenderer::TextureFromSurface(SDL_Surface* surface) {
     SDL_SetTextureScaleMode(t, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     Uint32 key = 0;
     const bool opaque = surface->format->Amask == 0 && SDL_GetColorKey(surface, &key) != 0;
-    return std::make_shared<SdlTexture>(t, surface->w, surface->h, alive_, opaque);
+    auto texture = std::make_shared<SdlTexture>(t, surface->w, surface->h, alive_, opaque);
+    // A copy of the pixels tells later which pieces are opaque or of one colour.
+    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {
+        std::vector<uint32_t> pixels(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->w)], static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch,
+                        static_cast<size_t>(rgba->w) * 4);
+        SDL_FreeSurface(rgba);
+        texture->KeepPixels(std::move(pixels));
+    }
+    return texture;
 }
 
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::filesystem::path& file) {
@@ -127,9 +159,19 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::filesystem::path& f
 }
 
 void SdlRenderer::DrawTextured(SDL_Texture* texture, int tw, int th, const std::array<UiVertex, 4>& p, Color color,
-                               bool opaque) {
+                               bool opaque, const SdlTexture* info) {
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
+    // What the piece of the texture holds, when it is copied whole pixels upright.
+    SdlTexture::Look look;
+    bool looked = false;
+    if (info && shortcuts_ && Whole(p[0].uv.x) && Whole(p[1].uv.x) && Whole(p[0].uv.y) && Whole(p[3].uv.y) && p[0].uv.x < p[1].uv.x &&
+        p[3].uv.y < p[0].uv.y) {
+        look = info->LookOf(static_cast<int>(std::lround(p[0].uv.x)), static_cast<int>(std::lround(p[3].uv.y)),
+                            static_cast<int>(std::lround(p[1].uv.x - p[0].uv.x)), static_cast<int>(std::lround(p[0].uv.y - p[3].uv.y)));
+        looked = true;
+        opaque = opaque || look.opaque;
+    }
     if (clearPending_) {
         // An opaque upright rectangle over all of the waiting clear makes it needless.
         const bool solid = (texture ? opaque : true) && c.a == 255;
@@ -169,6 +211,30 @@ void SdlRenderer::DrawTextured(SDL_Texture* texture, int tw, int th, const std::
             const SDL_Rect src{static_cast<int>(std::lround(p[0].uv.x)), static_cast<int>(std::lround(p[3].uv.y)),
                                static_cast<int>(std::lround(p[1].uv.x - p[0].uv.x)), static_cast<int>(std::lround(p[0].uv.y - p[3].uv.y))};
             if (src.w <= 0 || src.h <= 0) return;
+            const bool stretched = static_cast<float>(src.w) != dst.w || static_cast<float>(src.h) != dst.h;
+            if (looked && look.solid && stretched && !(u.x < 0) && !(v.y > 0)) {
+                // A stretched piece of one colour: as the copy would colour it, without
+                // stretching anything.
+                if (opaque && c.a == 255) {
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(look.colour[0] * c.r / 255), static_cast<Uint8>(look.colour[1] * c.g / 255),
+                                           static_cast<Uint8>(look.colour[2] * c.b / 255), 255);
+                    SDL_RenderFillRectF(renderer_, &dst);
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                    return;
+                }
+                // Its alpha goes in as the alpha factor, so the copy blends by the same sums as a
+                // stretched one.
+                const uint8_t rgb[4] = {look.colour[0], look.colour[1], look.colour[2], 255};
+                if (SDL_Texture* one = SolidTexture(rgb, static_cast<int>(dst.w), static_cast<int>(dst.h))) {
+                    const SDL_Rect whole{0, 0, static_cast<int>(dst.w), static_cast<int>(dst.h)};
+                    SDL_SetTextureBlendMode(one, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureColorMod(one, c.r, c.g, c.b);
+                    SDL_SetTextureAlphaMod(one, static_cast<Uint8>(look.colour[3] * c.a / 255));
+                    SDL_RenderCopyF(renderer_, one, &whole, &dst);
+                    return;
+                }
+            }
             int flip = SDL_FLIP_NONE;
             if (u.x < 0) flip |= SDL_FLIP_HORIZONTAL;
             if (v.y > 0) flip |= SDL_FLIP_VERTICAL;
@@ -219,7 +285,7 @@ void SdlRenderer::DrawQuad(const Texture* texture, const std::array<UiVertex, 4>
     auto* t = dynamic_cast<const SdlTexture*>(texture);
     if (texture && !t) return;  // a texture of no renderer: nothing to show
     DrawTextured(t ? t->Handle() : nullptr, texture ? texture->Width() : 0, texture ? texture->Height() : 0, px, color,
-                 t && t->Opaque());
+                 t && t->Opaque(), t);
 }
 
 void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<UiVertex>& vertices, Color color) {

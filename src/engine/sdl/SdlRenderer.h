@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Color.h"
 #include "engine/ui/UiRenderer.h"
@@ -16,6 +18,7 @@ struct SDL_Texture;
 
 namespace Engine {
 
+class SdlTexture;
 class TextTextureCache;
 class TtfFont;
 
@@ -63,14 +66,20 @@ public:
     void DrawScreenText(std::string_view text, int pixelSize, float left, float top, Color color);
 
     size_t CachedTexts() const;
+    // Off: every picture is copied as it is, blended and stretched, with no shortcut taken
+    // from what its pixels hold (for comparing the two).
+    void SetShortcuts(bool on) { shortcuts_ = on; }
 
 protected:
     void OnClipChanged(const std::optional<Rect>& clip) override;
 
 private:
     // Corners in pixels, texture pixels as uv.
+    // `info`, when given, tells what the texture's pixels hold.
     void DrawTextured(SDL_Texture* texture, int textureWidth, int textureHeight, const std::array<UiVertex, 4>& pixelCorners,
-                      Color color, bool opaque);
+                      Color color, bool opaque, const SdlTexture* info = nullptr);
+    // A texture of one colour at least w x h, for stretched pieces of one colour copied 1:1.
+    SDL_Texture* SolidTexture(const uint8_t rgba[4], int w, int h);
     // Before anything is drawn: the waiting clear, unless `cover` (output pixels that the next
     // drawing makes opaque) hides all of it.
     void SettleClear(const SDL_Rect* cover = nullptr);
@@ -82,6 +91,13 @@ private:
     int pixelHeight_ = 0;
     bool software_ = false;
     bool drewScreenText_ = false;
+    bool shortcuts_ = true;
+    struct Solid {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+    };
+    std::unordered_map<uint32_t, Solid> solids_;
     bool clearPending_ = false;
     bool clearWhole_ = false;
     int clearRect_[4] = {0, 0, 0, 0};

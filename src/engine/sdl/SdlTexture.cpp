@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace Engine {
 
 SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height, std::weak_ptr<void> rendererAlive, bool opaque)
@@ -9,6 +11,30 @@ SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height, std::weak_pt
 
 SdlTexture::~SdlTexture() {
     if (texture_ && !rendererAlive_.expired()) SDL_DestroyTexture(texture_);
+}
+
+SdlTexture::Look SdlTexture::LookOf(int x, int y, int w, int h) const {
+    Look look;
+    if (opaque_) look.opaque = true;
+    if (pixels_.empty() || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > Width() || y + h > Height()) return look;
+    const uint64_t key = (static_cast<uint64_t>(x) << 48) | (static_cast<uint64_t>(y) << 32) | (static_cast<uint64_t>(w) << 16) |
+                         static_cast<uint64_t>(h);
+    if (auto it = looks_.find(key); it != looks_.end()) return it->second;
+    const uint32_t first = pixels_[static_cast<size_t>(y) * static_cast<size_t>(Width()) + static_cast<size_t>(x)];
+    bool opaque = true, solid = true;
+    for (int row = y; row < y + h && (opaque || solid); ++row) {
+        const uint32_t* p = &pixels_[static_cast<size_t>(row) * static_cast<size_t>(Width())];
+        for (int col = x; col < x + w; ++col) {
+            const uint32_t v = p[col];
+            solid = solid && v == first;
+            opaque = opaque && (reinterpret_cast<const uint8_t*>(&v)[3] == 255);
+        }
+    }
+    look.opaque = look.opaque || opaque;
+    look.solid = solid;
+    std::memcpy(look.colour, &first, 4);
+    looks_.emplace(key, look);
+    return look;
 }
 
 }  // namespace Engine

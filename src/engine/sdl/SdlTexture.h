@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 #include <memory>
 
 #include "engine/ui/Texture.h"
@@ -19,7 +23,19 @@ public:
     // Made from pixels without alpha: drawn at full alpha it needs no blending.
     bool Opaque() const { return opaque_; }
 
+    // What a rectangle of its pixels holds, read from the copy KeepPixels made (RGBA bytes);
+    // without a copy, nothing is known. Answers are kept per rectangle.
+    struct Look {
+        bool opaque = false;  // every pixel at full alpha
+        bool solid = false;   // every pixel the same, `colour`
+        uint8_t colour[4] = {0, 0, 0, 0};
+    };
+    void KeepPixels(std::vector<uint32_t> rgba) { pixels_ = std::move(rgba); }
+    Look LookOf(int x, int y, int w, int h) const;
+
 private:
+    std::vector<uint32_t> pixels_;
+    mutable std::unordered_map<uint64_t, Look> looks_;
     SDL_Texture* texture_;
     std::weak_ptr<void> rendererAlive_;
     bool opaque_;

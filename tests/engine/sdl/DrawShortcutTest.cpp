@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "SdlFixture.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int W = 400, H = 300;
+
+// A 32 x 32 panel picture cut 10 pixels in from each side: see-through rounded corners, edges
+// shaded across and even along, and a middle that is one colour (or, `patterned`, not).
+SpriteRef Panel(SdlRenderer& r, Uint8 middleAlpha, Uint8 edgeAlpha, bool patterned) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            const bool inX = x >= 10 && x < 22, inY = y >= 10 && y < 22;
+            const int across = inX ? (y < 10 ? y : 31 - y) : (x < 10 ? x : 31 - x);
+            if (inX && inY) {
+                p[0] = patterned ? static_cast<Uint8>(20 + (x * 13 + y * 7) % 200) : 30;
+                p[1] = 90;
+                p[2] = 60;
+                p[3] = middleAlpha;
+            } else if (inX || inY) {
+                p[0] = static_cast<Uint8>(200 - across * 15);
+                p[1] = static_cast<Uint8>(100 + across * 10);
+                p[2] = 40;
+                p[3] = edgeAlpha;
+            } else {
+                const int dx = x < 10 ? 9 - x : x - 22, dy = y < 10 ? 9 - y : y - 22;
+                p[0] = 250;
+                p[1] = 250;
+                p[2] = 250;
+                p[3] = static_cast<Uint8>(dx * dx + dy * dy > 64 ? 0 : dx * dx + dy * dy > 40 ? 128 : 255);
+            }
+        }
+    auto t = r.TextureFromSurface(s);
+    SDL_FreeSurface(s);
+    return std::make_shared<Sprite>("panel", t, Sprite::PixelRect{0, 0, 32, 32}, Sprite::Border{10, 10, 10, 10});
+}
+
+}  // namespace
+
+// Opaque pieces copied without blending and stretched middles of one colour filled or copied
+// unstretched give, pixel for pixel, what plain stretched and blended copies give.
+TEST(DrawShortcut, PanelsComeOutAsThePlainCopiesDrawThem) {
+    SdlFixture sdl(W, H);
+    ASSERT_TRUE(sdl.display);
+    SdlRenderer r(sdl.display->Renderer(), nullptr);
+    r.SetViewport({W, H}, W, H);
+    World world;
+    world.Screen().SetSize(W, H);
+    world.Screen().SetCanvasSize({W, H});
+    struct Case {
+        const char* what;
+        Uint8 middleAlpha, edgeAlpha;
+        bool patterned;
+        Color colour;
+        Vec2 size;
+    };
+    const Case cases[] = {
+        {"opaque middle and edges", 255, 255, false, Color::White(), {300, 80}},
+        {"opaque, tinted", 255, 255, false, {0.8f, 0.5f, 0.3f, 1}, {250, 150}},
+        {"see-through middle", 170, 255, false, Color::White(), {300, 80}},
+        {"see-through middle, faded", 170, 200, false, {1, 1, 1, 0.6f}, {280, 120}},
+        {"opaque, faded", 255, 255, false, {0.9f, 0.9f, 1, 0.5f}, {300, 60}},
+        {"patterned middle", 255, 255, true, Color::White(), {300, 80}},
+        {"shrunk below the corners", 255, 255, false, Color::White(), {16, 12}},
+    };
+    for (const Case& c : cases) {
+        world.UnloadScene();
+        world.FlushDestroyed();
+        Node& back = world.CreateNode("Back");
+        back.SetAnchors({0, 0}, {1, 1});
+        back.SetSizeDelta({0, 0});
+        // A backdrop of stripes shows what blending does.
+        back.Add<Image>()->SetColor({0.2f, 0.4f, 0.7f, 1});
+        Node& stripe = world.CreateNode("Stripe", &back);
+        stripe.SetAnchors({0, 0}, {0, 1});
+        stripe.SetPivot({0, 0});
+        stripe.SetSizeDelta({120, 0});
+        stripe.Add<Image>()->SetColor({0.9f, 0.8f, 0.1f, 1});
+        Node& panel = world.CreateNode("Panel", &back);
+        panel.SetAnchors({0, 0}, {0, 0});
+        panel.SetPivot({0, 0});
+        panel.SetSizeDelta(c.size);
+        panel.SetAnchoredPosition({40, 50});
+        auto* image = panel.Add<Image>();
+        image->SetSprite(Panel(r, c.middleAlpha, c.edgeAlpha, c.patterned));
+        image->SetType(ImageType::Sliced);
+        image->SetColor(c.colour);
+        std::vector<std::vector<Uint8>> pictures;
+        for (bool shortcuts : {false, true}) {
+            r.SetShortcuts(shortcuts);
+            r.BeginFrame(Color::Black());
+            world.Draw(r);
+            r.EndFrame();
+            SdlFixture::Picture pic(sdl.display->Renderer());
+            ASSERT_NE(pic.s, nullptr);
+            const auto* bytes = static_cast<const Uint8*>(pic.s->pixels);
+            pictures.emplace_back(bytes, bytes + pic.s->pitch * pic.s->h);
+        }
+        size_t differ = 0;
+        for (size_t i = 0; i < pictures[0].size(); ++i) differ += pictures[0][i] != pictures[1][i];
+        EXPECT_EQ(differ, 0u) << c.what;
+    }
+}
