@@ -2,9 +2,7 @@
 
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,38 +25,7 @@ namespace {
 // The draw-one table's deal 0 and its winning line, as the solution table holds it.
 constexpr int DealIndex = 0;
 
-std::string SolutionLine() {
-    std::ifstream in(std::string(KL_SOURCE_DIR) + "/assets/data/deals/OneCard.solutions.tsv");
-    std::string row;
-    while (std::getline(in, row)) {
-        std::vector<std::string> cols;
-        std::stringstream cells(row);
-        for (std::string c; std::getline(cells, c, '\t');) cols.push_back(c);
-        if (cols.size() >= 9 && cols[0] == std::to_string(DealIndex)) return cols[8];
-    }
-    return {};
-}
-
-// "D", "D4" and "R" tap the stock; "29>38" lays a card onto a card or a pile, by a tap where
-// a foundation is built and by a drag elsewhere.
-std::vector<std::string> MovesOf(const std::string& line) {
-    std::vector<std::string> moves{Settle};
-    std::stringstream words(line);
-    for (std::string w; words >> w;) {
-        if (w == "D" || w == "R") {
-            moves.push_back(Stock);
-        } else if (w[0] == 'D') {
-            for (int i = std::stoi(w.substr(1)); i > 0; --i) moves.push_back(Stock);
-        } else {
-            const size_t at = w.find('>');
-            const int card = std::stoi(w.substr(0, at));
-            const int onto = std::stoi(w.substr(at + 1));
-            const bool foundationBuild = onto > 0 && onto == card - 1 && (card - 1) % 13 != 0;
-            moves.push_back(foundationBuild ? Tap(card) : Drag(card, onto));
-        }
-    }
-    return moves;
-}
+std::string SolutionLine() { return SolutionCell("OneCard.solutions.tsv", std::to_string(DealIndex), 8); }
 
 // The Unix time of a local date-time, as the script's clock action reads one.
 int64_t LocalUnix(int year, int month, int day, int hour) {

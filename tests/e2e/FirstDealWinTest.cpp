@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,37 +13,11 @@ using namespace Scripts;
 namespace {
 
 // The draw-one winning line of the first deal, as the deal's solution table holds it.
-std::string DrawOneLine() {
-    std::ifstream in(std::string(KL_SOURCE_DIR) + "/assets/data/deals/FirstDeal.solutions.tsv");
-    std::string row;
-    while (std::getline(in, row)) {
-        std::vector<std::string> cols;
-        std::stringstream cells(row);
-        for (std::string c; std::getline(cells, c, '\t');) cols.push_back(c);
-        if (cols.size() >= 5 && cols[0] == "1") return cols[4];
-    }
-    return {};
-}
+std::string DrawOneLine() { return SolutionCell("FirstDeal.solutions.tsv", "1", 4); }
 
-// "D", "D4" and "R" tap the stock; "29>38" lays a card onto a card or a pile.
+// The line, then the table left to settle and the game quit.
 std::vector<std::string> ScriptOf(const std::string& line) {
-    std::vector<std::string> script{Settle};
-    std::stringstream words(line);
-    for (std::string w; words >> w;) {
-        if (w == "D" || w == "R") {
-            script.push_back(Stock);
-        } else if (w[0] == 'D') {
-            for (int i = std::stoi(w.substr(1)); i > 0; --i) script.push_back(Stock);
-        } else {
-            const size_t at = w.find('>');
-            const int card = std::stoi(w.substr(0, at));
-            const int onto = std::stoi(w.substr(at + 1));
-            // Building a foundation has one place a tap can send the card to, so those moves
-            // are taps; every other move is dragged to the place the line names.
-            const bool foundationBuild = onto > 0 && onto == card - 1 && (card - 1) % 13 != 0;
-            script.push_back(foundationBuild ? Tap(card) : Drag(card, onto));
-        }
-    }
+    std::vector<std::string> script = MovesOf(line);
     script.insert(script.end(), {Settle, Quit});
     return script;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,40 @@ inline void PastTheGuideWith(E2eRun& run, const std::string& setting, bool value
     const JObjectPtr document = E2eRun::Document(run.Folder() / "data");
     document->OptObject("ModGame")->Set(setting, JToken::Create(value));
     run.WriteSave(document->ToString());
+}
+
+// The cell of a solution table's row whose first cell is `key`; empty when there is none.
+inline std::string SolutionCell(const std::string& table, const std::string& key, size_t column) {
+    std::ifstream in(std::string(KL_SOURCE_DIR) + "/assets/data/deals/" + table);
+    for (std::string row; std::getline(in, row);) {
+        std::vector<std::string> cols;
+        std::stringstream cells(row);
+        for (std::string c; std::getline(cells, c, '\t');) cols.push_back(c);
+        if (cols.size() > column && cols[0] == key) return cols[column];
+    }
+    return {};
+}
+
+// A winning line as script moves after a settle: "D", "D4" and "R" tap the stock; "29>38"
+// lays a card onto a card or a pile. Building a foundation has one place a tap can send the
+// card to, so those moves are taps; every other move is dragged to the place the line names.
+inline std::vector<std::string> MovesOf(const std::string& line) {
+    std::vector<std::string> moves{Settle};
+    std::stringstream words(line);
+    for (std::string w; words >> w;) {
+        if (w == "D" || w == "R") {
+            moves.push_back(Stock);
+        } else if (w[0] == 'D') {
+            for (int i = std::stoi(w.substr(1)); i > 0; --i) moves.push_back(Stock);
+        } else {
+            const size_t at = w.find('>');
+            const int card = std::stoi(w.substr(0, at));
+            const int onto = std::stoi(w.substr(at + 1));
+            const bool foundationBuild = onto > 0 && onto == card - 1 && (card - 1) % 13 != 0;
+            moves.push_back(foundationBuild ? Tap(card) : Drag(card, onto));
+        }
+    }
+    return moves;
 }
 
 }  // namespace Scripts
