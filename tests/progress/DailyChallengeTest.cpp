@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ItemTestClient.h"
+#include "OpenedWindow.h"
 #include "client/ClientEvent.h"
 #include "client/EventManager.h"
 #include "engine/ui/Window.h"
@@ -30,18 +31,6 @@ int64_t Noon(int year, int month, int day) {
                         std::chrono::day{static_cast<unsigned>(day)}};
     return duration_cast<seconds>(date.time_since_epoch()).count() + 12 * 3600;
 }
-
-// A window that keeps the message it was opened with.
-class OpenedWindow : public Engine::Window {
-public:
-    void Open(const Engine::WindowMsgPtr& msg) override {
-        lastMsg = msg;
-        ++opens;
-        Window::Open(msg);
-    }
-    Engine::WindowMsgPtr lastMsg;
-    int opens = 0;
-};
 
 // The whole client on the shipped tables, started on a given date, with stand-ins for the win
 // window, the calendar and the game menu.

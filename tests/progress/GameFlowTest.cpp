@@ -1,4 +1,5 @@
 #include "ItemTestClient.h"
+#include "OpenedWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -63,18 +64,6 @@ public:
 
     std::vector<std::string> calls;
     std::function<void()> pending;
-};
-
-// A window that keeps the message it was opened with.
-class OpenedWindow : public Engine::Window {
-public:
-    void Open(const Engine::WindowMsgPtr& msg) override {
-        lastMsg = msg;
-        ++opens;
-        Window::Open(msg);
-    }
-    Engine::WindowMsgPtr lastMsg;
-    int opens = 0;
 };
 
 // A whole client with every module over the shipped tables and configuration (the stand-in
