@@ -1,26 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "E2eRun.h"
 #include "Scripts.h"
-#include "engine/core/World.h"
+#include "engine/core/Node.h"
 #include "engine/sdl/SdlHost.h"
-#include "engine/ui/WindowManager.h"
-#include "engine/ui/WindowRegistry.h"
 #include "foundation/scene/Pool.h"
-#include "progress/GameDataManager.h"
-#include "progress/GameStatistics.h"
 #include "ui/effects/EffectManager.h"
-#include "ui/windows/GameFlowHooks.h"
-#include "ui/windows/WindowEnum.h"
 #include "ui/windows/Window_GameWin.h"
 #include "ui/windows/e2e/TableShot.h"
+#include "ui/windows/e2e/WonGameOverTable.h"
 
 namespace fs = std::filesystem;
 using namespace Engine;
@@ -59,29 +52,16 @@ TEST(Effects, TheWinWindowPlaysItsEffect) {
         const SdlHost::Options options = TableShotOptions(shot.file, shot.width, shot.height, 48);
         const fs::path file = *options.screenshot;
         ASSERT_TRUE(host.Start(options));
-        GameDataManager game;
-        game.Stats = std::make_unique<GameStatistics>();
-        game.Stats->AddScore(game.Mode, game.IsOneCardSet, 655);
-        GameFlowHooks::Current().Game = [&game] { return &game; };
         size_t stars = 0;
         {
-            World world;
-            AttachTable(host, world);
-            WindowRegistry registry;
-            registry.Register<Window_GameWin>(WindowId(WindowEnum::GameWin), Window_GameWin::Path);
-            WindowManager windows(world, std::move(registry));
-            game.Timer = 125;
-            game.Score = 540;
-            game.Move = 112;
-            game.OnGameWin();
-            auto* win = windows.Get<Window_GameWin>(WindowId(WindowEnum::GameWin));
+            WonGameOverTable won(host);
+            Window_GameWin* win = won.Win();
             ASSERT_NE(win, nullptr);
-            host.Run(world);
+            host.Run(won.world);
             if (const Node* burst = win->Root().Find("Eff_GameWin")) stars = burst->ChildCount();
             ASSERT_NE(EffectManager::Inst(), nullptr);
             EXPECT_EQ(EffectManager::Inst()->pool->SpawnedCount(EffectManager::Inst()->LoadTemplate(EffectManager::GameWinEffect)), 1u);
         }
-        GameFlowHooks::Current() = GameFlowHooks::Defaults();
         EXPECT_EQ(stars, 10u) << "the burst is still out when the picture is taken";
         EXPECT_TRUE(fs::exists(file));
         EXPECT_GT(fs::file_size(file), 1000u);
