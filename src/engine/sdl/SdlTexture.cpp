@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Engine {
@@ -35,6 +36,30 @@ SdlTexture::Look SdlTexture::LookOf(int x, int y, int w, int h) const {
     std::memcpy(look.colour, &first, 4);
     looks_.emplace(key, look);
     return look;
+}
+
+int SdlTexture::OpaqueInset(int x, int y, int w, int h) const {
+    if (opaque_) return 0;
+    if (pixels_.empty() || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > Width() || y + h > Height()) return -1;
+    const uint64_t key = (static_cast<uint64_t>(x) << 48) | (static_cast<uint64_t>(y) << 32) | (static_cast<uint64_t>(w) << 16) |
+                         static_cast<uint64_t>(h);
+    if (auto it = insets_.find(key); it != insets_.end()) return it->second;
+    auto alpha = [&](int px, int py) {
+        const uint32_t v = pixels_[static_cast<size_t>(py) * static_cast<size_t>(Width()) + static_cast<size_t>(px)];
+        return reinterpret_cast<const uint8_t*>(&v)[3];
+    };
+    auto opaqueInside = [&](int k) {
+        for (int py = y + k; py < y + h - k; ++py)
+            for (int px = x + k; px < x + w - k; ++px)
+                if (alpha(px, py) != 255) return false;
+        return true;
+    };
+    // A quarter of the smaller side at most: past that little is covered anyway.
+    int found = -1;
+    for (int k = 0; k <= std::min(w, h) / 4 && found < 0; ++k)
+        if (opaqueInside(k)) found = k;
+    insets_.emplace(key, found);
+    return found;
 }
 
 }  // namespace Engine

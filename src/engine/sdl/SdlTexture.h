@@ -32,10 +32,12 @@ public:
     };
     void KeepPixels(std::vector<uint32_t> rgba) { pixels_ = std::move(rgba); }
     Look LookOf(int x, int y, int w, int h) const;
+    int OpaqueInset(int x, int y, int w, int h) const override;
 
 private:
     std::vector<uint32_t> pixels_;
     mutable std::unordered_map<uint64_t, Look> looks_;
+    mutable std::unordered_map<uint64_t, int> insets_;
     SDL_Texture* texture_;
     std::weak_ptr<void> rendererAlive_;
     bool opaque_;

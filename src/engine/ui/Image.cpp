@@ -82,6 +82,21 @@ void Image::Draw(Renderer& renderer) {
             max = min + fit;
         }
     }
+    if (cover_ && type_ == ImageType::Simple && !preserveAspect_) {
+        Vec2 rim;
+        switch (CoveredHow(rim)) {
+            case Covered::All: return;
+            case Covered::Rim: {
+                const Vec2 in0 = min + rim, in1 = max - rim;
+                DrawPart(*r, min, max, min, {max.x, in0.y}, c);
+                DrawPart(*r, min, max, {min.x, in1.y}, max, c);
+                DrawPart(*r, min, max, {min.x, in0.y}, {in0.x, in1.y}, c);
+                DrawPart(*r, min, max, {in1.x, in0.y}, {max.x, in1.y}, c);
+                return;
+            }
+            case Covered::None: break;
+        }
+    }
     switch (type_) {
         case ImageType::Simple: DrawSimple(*r, min, max, c); break;
         case ImageType::Sliced: DrawSliced(*r, min, max, c); break;
@@ -89,13 +104,60 @@ void Image::Draw(Renderer& renderer) {
     }
 }
 
-void Image::DrawSimple(UiRenderer& r, Vec2 min, Vec2 max, Color c) {
+void Image::DrawSimple(UiRenderer& r, Vec2 min, Vec2 max, Color c) { DrawPart(r, min, max, min, max, c); }
+
+void Image::DrawPart(UiRenderer& r, Vec2 min, Vec2 max, Vec2 lo, Vec2 hi, Color c) {
+    if (hi.x <= lo.x || hi.y <= lo.y) return;
     const Affine& m = GetNode().WorldMatrix();
     const Texture* tex = sprite_ ? sprite_->GetTexture() : nullptr;
     std::array<UiVertex, 4> q;
-    const Vec2 local[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+    const Vec2 local[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
     for (int i = 0; i < 4; ++i) q[static_cast<size_t>(i)] = {m.Apply(local[i]), sprite_ ? UvAt(local[i], min, max) : Vec2{}};
     r.DrawQuad(tex, q, c);
+}
+
+namespace {
+
+// Whether `later` is drawn after `node`: further on among the children of a common ancestor,
+// or below `node` itself.
+bool DrawnAfter(const Node& later, const Node& node) {
+    for (const Node* a = &node; a; a = a->Parent()) {
+        const Node* p = a->Parent();
+        const Node* b = &later;
+        while (b && b->Parent() != p) b = b->Parent();
+        if (!b) continue;
+        return b == a || b->SiblingIndex() > a->SiblingIndex();
+    }
+    return false;
+}
+
+}  // namespace
+
+Image::Covered Image::CoveredHow(Vec2& rim) const {
+    const Image* cover = cover_.Get();
+    if (!cover || cover == this || !cover->IsActiveAndEnabled() || !cover->sprite_ || cover->type_ != ImageType::Simple ||
+        cover->preserveAspect_ || !cover->ClipsExactly() || cover->FinalColor().a < 1)
+        return Covered::None;
+    const auto& a = cover->sprite_->Area();
+    const int inset = cover->sprite_->GetTexture() ? cover->sprite_->GetTexture()->OpaqueInset(a.x, a.y, a.w, a.h) : -1;
+    if (inset < 0 || !DrawnAfter(cover->GetNode(), GetNode())) return Covered::None;
+    // Pixel for pixel (ClipsExactly), so an inset of texture pixels is as many screen pixels.
+    const ScreenInfo& screen = GetWorld().Screen();
+    const float pixels = screen.CanvasSize().x > 0 ? static_cast<float>(screen.Width()) / screen.CanvasSize().x : 1;
+    const float k = static_cast<float>(inset) / pixels;
+    const Rect outer = CanvasBoundsOf(cover->GetNode());
+    const Rect inner(outer.x + k, outer.y + k, outer.width - 2 * k, outer.height - 2 * k);
+    const Rect mine = CanvasBoundsOf(GetNode());
+    constexpr float e = 0.01f;
+    if (mine.x >= inner.x - e && mine.y >= inner.y - e && mine.x + mine.width <= inner.x + inner.width + e &&
+        mine.y + mine.height <= inner.y + inner.height + e)
+        return Covered::All;
+    if (!sprite_ || !ClipsExactly() || std::abs(mine.x - outer.x) > e || std::abs(mine.y - outer.y) > e ||
+        std::abs(mine.width - outer.width) > e || std::abs(mine.height - outer.height) > e)
+        return Covered::None;
+    const Affine& m = GetNode().WorldMatrix();
+    rim = {k / m.a, k / m.d};
+    return Covered::Rim;
 }
 
 void Image::DrawSliced(UiRenderer& r, Vec2 min, Vec2 max, Color c) {

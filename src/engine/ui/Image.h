@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -35,6 +36,12 @@ public:
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool on) { Change(preserveAspect_, on); }
 
+    // An image drawn after this one that may lie over it (the card above on a pile): where it
+    // covers this one with opaque pixels, this one is not drawn. Hides nothing that shows, so
+    // it is no change to the screen.
+    void SetCoveredBy(Handle<Image> cover) { cover_ = std::move(cover); }
+    const Handle<Image>& CoveredBy() const { return cover_; }
+
     // The node takes the sprite's size.
     void SetNativeSize();
     // The sprite's size; zero without a sprite.
@@ -50,6 +57,12 @@ public:
 
 private:
     void DrawSimple(UiRenderer& r, Vec2 min, Vec2 max, Color c);
+    // The part lo..hi of the sprite stretched over min..max.
+    void DrawPart(UiRenderer& r, Vec2 min, Vec2 max, Vec2 lo, Vec2 hi, Color c);
+    // How much of this one the cover hides: nothing, all, or all but a rim this wide (in local
+    // units on each axis).
+    enum class Covered { None, All, Rim };
+    Covered CoveredHow(Vec2& rim) const;
     void DrawSliced(UiRenderer& r, Vec2 min, Vec2 max, Color c);
     void DrawFilled(UiRenderer& r, Vec2 min, Vec2 max, Color c);
     void DrawRadial(UiRenderer& r, Vec2 min, Vec2 max, Color c);
@@ -57,6 +70,7 @@ private:
     Vec2 UvAt(Vec2 local, Vec2 min, Vec2 max) const;
 
     SpriteRef sprite_;
+    Handle<Image> cover_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     int fillOrigin_ = 0;

@@ -13,6 +13,9 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // How far in from each side of a rectangle of its pixels everything is opaque: the
+    // rectangle less that many pixels all round covers whatever lies under it. -1 when unknown.
+    virtual int OpaqueInset(int x, int y, int w, int h) const { return -1; }
 
 private:
     int width_;

@@ -72,7 +72,19 @@ void CardItem::OpenCardAnim(bool open) {
     turnOpen_ = open;
 }
 
+void CardItem::RefreshCover() {
+    Engine::Handle<Engine::Image> cover;
+    if (const CardItem* above = childCard(); above && above->GetNode().Parent() == &GetNode() && !flipping_)
+        cover = above->ShowsOpen() ? above->faceImage : above->backImage;
+    for (Engine::Image* image : {faceImage.Get(), backImage.Get()})
+        if (image) image->SetCoveredBy(cover);
+    if (CardImage* look = cardImage())
+        for (Engine::Image* sign : {look->Rank.Get(), look->Suit.Get(), look->Main.Get()})
+            if (sign) sign->SetCoveredBy(cover);
+}
+
 void CardItem::Update() {
+    RefreshCover();
     if (!flipping_) return;
     flipProgress_ -= static_cast<float>(GetWorld().Clock().DeltaTime()) * flipSpeed;
     if (flipProgress_ > 0) {

@@ -149,6 +149,9 @@ protected:
 private:
     void ShowFace(bool open);
     void SetFaceScaleX(float x);
+    // The card lying on this one hides it but for its rim where it lies square on it (a stock,
+    // a foundation): this card's pictures are told what covers them.
+    void RefreshCover();
 
     CardItemLink link_;
     Engine::Handle<CardImage> cardImage_;

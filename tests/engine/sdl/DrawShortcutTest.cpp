@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -102,6 +103,99 @@ TEST(DrawShortcut, PanelsComeOutAsThePlainCopiesDrawThem) {
         std::vector<std::vector<Uint8>> pictures;
         for (bool shortcuts : {false, true}) {
             r.SetShortcuts(shortcuts);
+            r.BeginFrame(Color::Black());
+            world.Draw(r);
+            r.EndFrame();
+            SdlFixture::Picture pic(sdl.display->Renderer());
+            ASSERT_NE(pic.s, nullptr);
+            const auto* bytes = static_cast<const Uint8*>(pic.s->pixels);
+            pictures.emplace_back(bytes, bytes + pic.s->pitch * pic.s->h);
+        }
+        size_t differ = 0;
+        for (size_t i = 0; i < pictures[0].size(); ++i) differ += pictures[0][i] != pictures[1][i];
+        EXPECT_EQ(differ, 0u) << c.what;
+    }
+}
+
+namespace {
+
+// A 40 x 56 card: see-through corners, a half-clear rim two pixels wide, an opaque patterned
+// middle; `look` tells faces apart.
+SpriteRef Card(SdlRenderer& r, int look) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 56, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 56; ++y)
+        for (int x = 0; x < 40; ++x) {
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            const int edge = std::min(std::min(x, 39 - x), std::min(y, 55 - y));
+            p[0] = static_cast<Uint8>(look * 70 + (x * 5 + y) % 60);
+            p[1] = static_cast<Uint8>(200 - look * 50);
+            p[2] = static_cast<Uint8>((x + y) % 2 * 120);
+            p[3] = static_cast<Uint8>(edge == 0 ? ((x < 3 || x > 36) && (y < 3 || y > 52) ? 0 : 90) : edge == 1 ? 170 : 255);
+        }
+    auto t = r.TextureFromSurface(s);
+    SDL_FreeSurface(s);
+    return Sprite::Whole("card", t);
+}
+
+}  // namespace
+
+// A card under another that lies square on it is drawn as its rim only, and what lies wholly
+// under the other's opaque middle not at all: the picture stays the same.
+TEST(DrawShortcut, ACardCoveredByTheOneOnItIsDrawnOnlyWhereItShows) {
+    SdlFixture sdl(W, H);
+    ASSERT_TRUE(sdl.display);
+    SdlRenderer r(sdl.display->Renderer(), nullptr);
+    r.SetViewport({W, H}, W, H);
+    World world;
+    world.Screen().SetSize(W, H);
+    world.Screen().SetCanvasSize({W, H});
+    struct Case {
+        const char* what;
+        std::vector<Vec2> offsets;  // of each card from the one under it
+        std::vector<int> looks;
+    };
+    const Case cases[] = {
+        {"a stock of five backs", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, {0, 0, 0, 0, 0}},
+        {"a foundation of different faces", {{0, 0}, {0, 0}, {0, 0}}, {1, 2, 3}},
+        {"a fanned column", {{0, 0}, {0, -12}, {0, -12}, {0, -20}}, {0, 0, 0, 2}},
+        {"a card lying a little aside", {{0, 0}, {0.5f, 0}, {3, 2}}, {1, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::vector<Uint8>> pictures;
+        for (bool covered : {false, true}) {
+            world.UnloadScene();
+            world.FlushDestroyed();
+            Node& back = world.CreateNode("Back");
+            back.SetAnchors({0, 0}, {1, 1});
+            back.SetSizeDelta({0, 0});
+            back.Add<Image>()->SetColor({0.1f, 0.5f, 0.3f, 1});
+            Node* parent = &back;
+            Vec2 at{60, 200};
+            std::vector<Image*> faces;
+            for (size_t i = 0; i < c.offsets.size(); ++i) {
+                Node& card = world.CreateNode("Card", parent);
+                card.SetAnchors({0, 0}, {0, 0});
+                card.SetPivot({0, 0});
+                card.SetSizeDelta({40, 56});
+                card.SetAnchoredPosition(i == 0 ? at : c.offsets[i]);
+                if (i > 0) card.SetAnchors({0, 0}, {0, 0});
+                Node& face = world.CreateNode("Face", &card);
+                face.SetAnchors({0, 0}, {1, 1});
+                face.SetSizeDelta({0, 0});
+                auto* image = face.Add<Image>();
+                image->SetSprite(Card(r, c.looks[i]));
+                Node& sign = world.CreateNode("Sign", &face);
+                sign.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+                sign.SetSizeDelta({12, 12});
+                auto* mark = sign.Add<Image>();
+                mark->SetColor({0.8f, 0.1f, 0.1f, 0.7f});
+                if (covered && !faces.empty()) {
+                    faces.back()->SetCoveredBy(Handle<Image>(image));
+                    faces.back()->GetNode().Child(0)->Get<Image>()->SetCoveredBy(Handle<Image>(image));
+                }
+                faces.push_back(image);
+                parent = &card;
+            }
             r.BeginFrame(Color::Black());
             world.Draw(r);
             r.EndFrame();
