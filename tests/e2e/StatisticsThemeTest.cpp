@@ -151,6 +151,7 @@ TEST(StatisticsTheme, ThemesPickedInTheWindowAreKeptAfterARelaunch) {
     const int reopened = LineOf(lines, "\"wait\"", LineOf(lines, R"("relaunch")"));
     std::map<ItemType, std::vector<int>> marked;
     bool lockedKept = false;
+    bool backdropAuto = false, cardBackAuto = true;
     run.observe = [&](const ScriptRunner::Result& r, GameManager*) {
         Engine::WindowManager* windows = Engine::WindowManager::Current();
         auto* w = windows ? windows->Get<Window_Theme>(WindowId(WindowEnum::Theme)) : nullptr;
@@ -166,6 +167,8 @@ TEST(StatisticsTheme, ThemesPickedInTheWindowAreKeptAfterARelaunch) {
             marked[ItemType::ThemeBackDrop] = marks(w->svBackdrops.Get());
             marked[ItemType::ThemeCardBack] = marks(w->svCardBack.Get());
             marked[ItemType::ThemeCardFront] = marks(w->svCardFront.Get());
+            backdropAuto = w->props.togBackdropAuto->isOn;
+            cardBackAuto = w->props.togCardBackAuto->isOn;
         }
     };
     ASSERT_EQ(run.Run(lines, std::nullopt, std::pair{1080, 1920}), 0);
@@ -176,7 +179,9 @@ TEST(StatisticsTheme, ThemesPickedInTheWindowAreKeptAfterARelaunch) {
     const JObjectPtr bag = run.Saved("ModBag");
     for (int id : {6001, 6003, 7001, 8001}) EXPECT_FALSE(bag->OptObject(std::to_string(id))->OptBool("Selected", true)) << id;
     for (int id : {6002, 7002, 8002}) EXPECT_TRUE(bag->OptObject(std::to_string(id))->OptBool("Selected", false)) << id;
-    // The backdrop's automatic choice is saved, and the switch pressed before the relaunch.
+    // Both switches were turned on before the relaunch; only the backdrop's is saved.
+    EXPECT_TRUE(backdropAuto);
+    EXPECT_FALSE(cardBackAuto);
     EXPECT_TRUE(run.Saved("ModTheme")->OptBool("IsAutoBackdropSet", false));
     EXPECT_TRUE(fs::exists(shots / "theme-window.png"));
     EXPECT_TRUE(fs::exists(shots / "theme-table.png"));
