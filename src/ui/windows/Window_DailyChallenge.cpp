@@ -110,8 +110,7 @@ void Window_DailyChallenge::RefreshMedalReward(DailyChallengeMonth& month) {
 
 void Window_DailyChallenge::BtnClose() {
     OnNext = Msg ? Msg->OnNext : nullptr;
-    SendToHud(Window_Main_MsgEnum::ReleaseUI);
-    CloseHidingBackdrop();
+    ModalWindow::BtnClose();
 }
 
 void Window_DailyChallenge::BtnNext() {
