@@ -9,8 +9,11 @@
 #include "Scripts.h"
 #include "engine/core/Node.h"
 #include "engine/sdl/SdlHost.h"
+#include "engine/ui/WindowManager.h"
 #include "foundation/scene/Pool.h"
+#include "progress/ItemId.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/windows/Window_AwardShow.h"
 #include "ui/windows/Window_GameWin.h"
 #include "ui/windows/e2e/TableShot.h"
 #include "ui/windows/e2e/WonGameOverTable.h"
@@ -32,8 +35,20 @@ TEST(Effects, TheAwardedWandFliesIntoItsButton) {
         const std::vector<std::string> lines = ScriptLines(script, shots);
         ASSERT_GT(lines.size(), 10u);
         const int before = run.Saved("ModBag")->OptObject("3001")->OptInt("Amount", -1);
+        // Stars out of the pool at the tap, and the button they fly to.
+        size_t starsAtTap = 0;
+        std::string target;
+        run.observe = [&](const ScriptRunner::Result& r, GameManager*) {
+            EffectManager* effects = EffectManager::Inst();
+            if (!effects || r.kind != "press") return;
+            starsAtTap = effects->pool->SpawnedCount(effects->LoadTemplate(EffectManager::StarEffect));
+            if (WindowManager* windows = WindowManager::Current())
+                if (const Node* t = Window_AwardShow::DisplayTarget(*windows, ItemId::Magic)) target = t->Name();
+        };
         ASSERT_EQ(run.Run(lines, std::nullopt, size), 0);
         EXPECT_TRUE(run.Logged("[Script] line 8 press: ok"));
+        EXPECT_EQ(starsAtTap, static_cast<size_t>(Window_AwardShow::MinFlyers));
+        EXPECT_EQ(target, "BtnMagic");
         EXPECT_EQ(run.Saved("ModBag")->OptObject("3001")->OptInt("Amount", -1), before + 1);
         EXPECT_TRUE(fs::exists(shots / shot));
     }
