@@ -18,7 +18,6 @@
 class DailyChallengeManager : public ClientModule {
 public:
     static constexpr int CalendarWindowId = 1004;
-    static constexpr int GameStartWindowId = 2001;
     static constexpr int GameWinWindowId = 2002;
 
     DailyChallengeManager();

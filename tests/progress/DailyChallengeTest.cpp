@@ -33,15 +33,14 @@ int64_t Noon(int year, int month, int day) {
 }
 
 // The whole client on the shipped tables, started on a given date, with stand-ins for the win
-// window, the calendar and the game menu.
+// window and the calendar; the game menu after them is the test's own opener.
 class DailyClient : public ItemTestClient {
 public:
     DailyClient(int year, int month, int day, std::string saved = "")
         : ItemTestClient(std::move(saved), Tables::Shipped) {
         WallClock::Set(Noon(year, month, day));
         Engine::WindowRegistry registry;
-        for (int id : {DailyChallengeManager::GameWinWindowId, DailyChallengeManager::CalendarWindowId,
-                       DailyChallengeManager::GameStartWindowId})
+        for (int id : {DailyChallengeManager::GameWinWindowId, DailyChallengeManager::CalendarWindowId})
             registry.Register<OpenedWindow>(id, "Windows/Component_Block");
         windows_ = std::make_unique<Engine::WindowManager>(world(), std::move(registry));
     }
