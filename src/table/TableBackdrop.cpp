@@ -13,10 +13,18 @@
 #include "progress/ThemeManager.h"
 
 void TableBackdrop::Awake() {
-    if (EventManager* events = Client::Inst ? Client::Inst->Event : nullptr)
-        listener_ = events->Subscribe(ClientEvent::BackdropRefresh, [this](ClientEvent, const EventArgs&) { Refresh(); },
-                                      Engine::Owner(*this));
+    if (!Listen()) Refresh();
+}
+
+bool TableBackdrop::Listen() {
+    // The table is built before the client has started, and a relaunch brings a new client:
+    // listen to whichever client is up, and show its choice once it is.
+    if (listener_.Connected() || !Client::IsInited() || !Client::Inst->Event) return false;
+    listener_ = Client::Inst->Event->Subscribe(ClientEvent::BackdropRefresh,
+                                               [this](ClientEvent, const EventArgs&) { Refresh(); },
+                                               Engine::Owner(*this));
     Refresh();
+    return true;
 }
 
 void TableBackdrop::Refresh() {
@@ -36,6 +44,7 @@ void TableBackdrop::Refresh() {
 }
 
 void TableBackdrop::Update() {
+    Listen();
     if (GetWorld().Screen().CanvasSize() != coveredFor_) Cover();
 }
 

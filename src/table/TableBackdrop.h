@@ -20,6 +20,8 @@ protected:
     void Update() override;
 
 private:
+    // True when it started listening now (and showed the client's choice).
+    bool Listen();
     void Cover();
 
     std::string shown_;

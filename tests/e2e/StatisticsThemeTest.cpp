@@ -13,6 +13,8 @@
 #include "json/JArray.h"
 #include "json/JObject.h"
 #include "progress/BagItem.h"
+#include "table/GameManager.h"
+#include "table/TableBackdrop.h"
 #include "ui/windows/Component_ThemeItem.h"
 #include "ui/windows/WindowEnum.h"
 #include "ui/windows/Window_Statistics.h"
@@ -152,7 +154,13 @@ TEST(StatisticsTheme, ThemesPickedInTheWindowAreKeptAfterARelaunch) {
     std::map<ItemType, std::vector<int>> marked;
     bool lockedKept = false;
     bool backdropAuto = false, cardBackAuto = true;
-    run.observe = [&](const ScriptRunner::Result& r, GameManager*) {
+    const int onTable = LineOf(lines, "theme-table.png");
+    const int relaunched = LineOf(lines, "theme-relaunch.png");
+    std::map<int, std::string> tableBackdrop;
+    run.observe = [&](const ScriptRunner::Result& r, GameManager* table) {
+        if ((r.line == onTable || r.line == relaunched) && table)
+            if (Engine::Node* node = table->GetNode().Find("Backdrop"))
+                if (auto* backdrop = node->Get<TableBackdrop>()) tableBackdrop[r.line] = backdrop->Shown();
         Engine::WindowManager* windows = Engine::WindowManager::Current();
         auto* w = windows ? windows->Get<Window_Theme>(WindowId(WindowEnum::Theme)) : nullptr;
         if (!w) return;
@@ -173,6 +181,9 @@ TEST(StatisticsTheme, ThemesPickedInTheWindowAreKeptAfterARelaunch) {
     };
     ASSERT_EQ(run.Run(lines, std::nullopt, std::pair{1080, 1920}), 0);
     EXPECT_TRUE(lockedKept);
+    // The table behind the windows takes the chosen backdrop at once and again after the relaunch.
+    EXPECT_EQ(tableBackdrop[onTable], "Image/Backdrop/backdrop_blue");
+    EXPECT_EQ(tableBackdrop[relaunched], "Image/Backdrop/backdrop_blue");
     EXPECT_EQ(marked[ItemType::ThemeBackDrop], std::vector<int>{6002});
     EXPECT_EQ(marked[ItemType::ThemeCardBack], std::vector<int>{8002});
     EXPECT_EQ(marked[ItemType::ThemeCardFront], std::vector<int>{7002});

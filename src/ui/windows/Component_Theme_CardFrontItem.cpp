@@ -15,7 +15,9 @@ void Component_Theme_CardFrontItem::UpdateContent(std::shared_ptr<BagItem> info)
         // Suits 0 and 1 are the red ones.
         colRank = SampleSuit < 2 ? face->Red : face->Black;
         imgSuit = face->SuitOf(SampleSuit);
-        imgJQK = face->JQKs.back();
+        // The king of the sample's own suit: the last picture is the spade king, which would
+        // stand on a card marked with clubs.
+        imgJQK = face->JQKOf(13, SampleSuit);
         PlaceSigns(*face);
     }
     Component_ThemeItem::UpdateContent(std::move(info));

@@ -178,7 +178,8 @@ TEST_F(ThemeWindowTest, EachListShowsEveryThemeOfItsKindWithTheSelectedOneMarked
         EXPECT_EQ(SpriteAt(n, "Face"), face->Face);
         EXPECT_EQ(SpriteAt(n, "Face/Rank"), face->NumOf(13));
         EXPECT_EQ(SpriteAt(n, "Face/Suit"), face->SuitOf(2));
-        EXPECT_EQ(SpriteAt(n, "Face/JQK"), face->JQKOf(13, 3));
+        // The king of the suit shown beside it.
+        EXPECT_EQ(SpriteAt(n, "Face/JQK"), face->JQKOf(13, 2));
         EXPECT_EQ(n.Find("Face/Rank")->Get<Image>()->GetColor(), face->Black);
         // The picture lies on the face, below the rank sign.
         const Vec2 size = n.Find("Face")->RectSize();
