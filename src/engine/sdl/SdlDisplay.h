@@ -20,6 +20,8 @@ public:
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
     SDL_Renderer* Renderer() const { return renderer_; }
+    // Headless: the pixels the software renderer draws into.
+    SDL_Surface* Surface() const { return surface_; }
     SDL_Window* Window() const { return window_; }
     bool Headless() const { return window_ == nullptr; }
     // The output in pixels (a high-density window has more pixels than its size).

@@ -67,6 +67,7 @@ void SdlHost::Attach(World& world) {
     font_ = TtfFont::Open(world.Assets().RootFolder() / "Fonts" / "DejaVuSans.ttf");
     if (font_) FontMetrics::SetCurrent(std::make_shared<TtfFontMetrics>(font_));
     renderer_ = std::make_unique<SdlRenderer>(display_->Renderer(), font_);
+    renderer_->SetTargetSurface(display_->Surface());
     SdlRenderer* r = renderer_.get();
     const bool withSound = static_cast<bool>(audio_);
     UiAssets::Register(

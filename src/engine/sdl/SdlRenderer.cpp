@@ -223,6 +223,7 @@ void SdlRenderer::DrawTextured(SDL_Texture* texture, int tw, int th, const std::
                     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                     return;
                 }
+                if (BlendSolid(dst, look.colour[0], look.colour[1], look.colour[2], look.colour[3], c.r, c.g, c.b, c.a)) return;
                 // Its alpha goes in as the alpha factor, so the copy blends by the same sums as a
                 // stretched one.
                 const uint8_t rgb[4] = {look.colour[0], look.colour[1], look.colour[2], 255};
@@ -277,6 +278,43 @@ void SdlRenderer::DrawTextured(SDL_Texture* texture, int tw, int th, const std::
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, vx, 4, indices, 6);
+}
+
+bool SdlRenderer::BlendSolid(const SDL_FRect& dst, Uint8 r, Uint8 g, Uint8 b, Uint8 a, Uint8 modR, Uint8 modG, Uint8 modB,
+                             Uint8 modA) {
+    if (!target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_Rect area{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (clip.w > 0 && clip.h > 0 && !SDL_IntersectRect(&area, &clip, &area)) return true;
+    const SDL_Rect all{0, 0, target_->w, target_->h};
+    if (!SDL_IntersectRect(&area, &all, &area)) return true;
+    // The sums of the renderer's blending copy: colour and alpha factors, then the colour
+    // weighted by its alpha, then over what lies there.
+    const int sa = a * modA / 255;
+    int sr = r * modR / 255, sg = g * modG / 255, sb = b * modB / 255;
+    if (sa < 255) {
+        sr = sr * sa / 255;
+        sg = sg * sa / 255;
+        sb = sb * sa / 255;
+    }
+    Uint8 keep[256];
+    for (int v = 0; v < 256; ++v) keep[v] = static_cast<Uint8>((255 - sa) * v / 255);
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const Uint32 d = row[x];
+            const Uint32 da = static_cast<Uint32>(sa + keep[(d >> 24) & 0xff]);
+            const Uint32 dr = static_cast<Uint32>(sr + keep[(d >> 16) & 0xff]);
+            const Uint32 dg = static_cast<Uint32>(sg + keep[(d >> 8) & 0xff]);
+            const Uint32 db = static_cast<Uint32>(sb + keep[d & 0xff]);
+            row[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+        }
+    }
+    if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+    return true;
 }
 
 void SdlRenderer::DrawQuad(const Texture* texture, const std::array<UiVertex, 4>& corners, Color color) {

@@ -8,10 +8,13 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <SDL_stdinc.h>
+
 #include "engine/core/Color.h"
 #include "engine/ui/UiRenderer.h"
 
 struct SDL_Renderer;
+struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -69,6 +72,9 @@ public:
     // Off: every picture is copied as it is, blended and stretched, with no shortcut taken
     // from what its pixels hold (for comparing the two).
     void SetShortcuts(bool on) { shortcuts_ = on; }
+    // The surface a software renderer draws into, when known: pieces of one colour are blended
+    // straight into it by the sums the renderer's own copy uses.
+    void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }
 
 protected:
     void OnClipChanged(const std::optional<Rect>& clip) override;
@@ -92,6 +98,9 @@ private:
     bool software_ = false;
     bool drewScreenText_ = false;
     bool shortcuts_ = true;
+    SDL_Surface* target_ = nullptr;
+    // A blend of one colour over whole pixels of the target; false when it cannot be done here.
+    bool BlendSolid(const SDL_FRect& dst, Uint8 r, Uint8 g, Uint8 b, Uint8 a, Uint8 modR, Uint8 modG, Uint8 modB, Uint8 modA);
     struct Solid {
         SDL_Texture* texture = nullptr;
         int w = 0;

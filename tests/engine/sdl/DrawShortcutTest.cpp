@@ -58,6 +58,7 @@ TEST(DrawShortcut, PanelsComeOutAsThePlainCopiesDrawThem) {
     SdlFixture sdl(W, H);
     ASSERT_TRUE(sdl.display);
     SdlRenderer r(sdl.display->Renderer(), nullptr);
+    r.SetTargetSurface(sdl.display->Surface());
     r.SetViewport({W, H}, W, H);
     World world;
     world.Screen().SetSize(W, H);
