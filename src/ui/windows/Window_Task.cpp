@@ -1,7 +1,6 @@
 #include "ui/windows/Window_Task.h"
 
 #include <algorithm>
-#include <string>
 
 #include "client/Client.h"
 #include "client/GameUtil.h"
@@ -14,11 +13,11 @@
 #include "engine/core/Tweens.h"
 #include "engine/core/World.h"
 #include "engine/ui/WindowManager.h"
+#include "progress/DailyChallengeManager.h"
 #include "progress/TaskManager.h"
 #include "progress/WinDailyChecker.h"
 #include "ui/windows/Component_AlphaBG.h"
 #include "ui/windows/UIHelper.h"
-#include "ui/windows/WindowEnum.h"
 
 namespace {
 
@@ -142,12 +141,11 @@ void Window_Task::GoTo(const TaskInfo& task) {
     }
     windows->Close(Id());
     if (!daily) return;
-    const int id = WindowId(WindowEnum::DailyChallenge);
-    if (windows->Registry().Find(id) == nullptr) {
-        Engine::Log::Warning("[UI] Window DailyChallenge (" + std::to_string(id) + ") is not registered");
-        return;
-    }
-    windows->Show(id, nullptr, Engine::WindowLayer::Bottom);
+    // An empty message: nothing runs after the calendar closes.
+    if (DailyChallengeManager* challenge = Client::Inst != nullptr ? Client::Inst->DailyChallenge : nullptr)
+        challenge->OpenCalendar();
+    else
+        Engine::Log::Warning("[UI] No daily challenge module to open the calendar");
 }
 
 void Window_Task::Close() {

@@ -14,8 +14,10 @@
 #include "engine/ui/Text.h"
 #include "foundation/util/WallClock.h"
 #include "json/JObject.h"
+#include "progress/DailyChallengeManager.h"
 #include "progress/GameDataManager.h"
 #include "progress/IAwardView.h"
+#include "progress/Msg_Window_DailyChallenge.h"
 #include "progress/TaskManager.h"
 #include "table/ScriptRunner.h"
 #include "ui/windows/Component_AlphaBG.h"
@@ -36,7 +38,14 @@ public:
     }
 };
 
-class CalendarProbe : public ModalWindow {};
+// What the calendar was opened with.
+class CalendarProbe : public ModalWindow {
+public:
+    std::vector<std::shared_ptr<const Msg_Window_DailyChallenge>> got;
+
+protected:
+    void OnOpen(const WindowMsgPtr& msg) override { got.push_back(MsgAs<Msg_Window_DailyChallenge>(msg)); }
+};
 
 class AwardLog final : public IAwardView {
 public:
@@ -62,6 +71,7 @@ struct TaskWindowTest : ::testing::Test, InterfaceFixture {
             c.AddModule(c.Event, std::make_unique<EventManager>());
             c.AddModule(c.System, std::make_unique<SystemManager>());
             c.AddModule(c.Game, std::make_unique<GameDataManager>());
+            c.AddModule(c.DailyChallenge, std::make_unique<DailyChallengeManager>());
             c.AddModule(c.Task, std::make_unique<TaskManager>());
         });
         client->PreLoad();
@@ -254,6 +264,13 @@ TEST_F(TaskWindowTest, GoToClosesTheWindowAndADailyTaskOpensTheCalendar) {
         EXPECT_FALSE(w->IsOpen());
         EXPECT_EQ(manager->IsOpen(WindowId(WindowEnum::DailyChallenge)), c.calendar);
         EXPECT_EQ(hud->got.back(), c.calendar ? Window_Main_MsgEnum::HideUI : Window_Main_MsgEnum::ReleaseUI);
+        if (c.calendar) {
+            auto* calendar = static_cast<CalendarProbe*>(manager->Get(WindowId(WindowEnum::DailyChallenge)));
+            ASSERT_NE(calendar, nullptr);
+            ASSERT_FALSE(calendar->got.empty());
+            ASSERT_NE(calendar->got.back(), nullptr) << "opened with the calendar's own message";
+            EXPECT_FALSE(calendar->got.back()->OnNext) << "nothing to run after it";
+        }
         manager->Close(WindowId(WindowEnum::DailyChallenge));
         Seconds(0.5);
     }
