@@ -135,7 +135,6 @@ void SdlHost::DrawFrame(World& world, const Overlay& overlay) {
     ++drawnFrames_;
 }
 
-
 void SdlHost::DrawChanges(World& world, const Overlay& overlay) {
     world.RunLayout();
     // A label drawn over the last frame would be drawn over itself.

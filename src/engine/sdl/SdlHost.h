@@ -66,6 +66,8 @@ public:
     SdlRenderer& Renderer() { return *renderer_; }
     bool AudioOpen() const { return static_cast<bool>(audio_); }
     bool Headless() const { return options_.headless; }
+    // Frames drawn since the back-end started, whole or in part.
+    int DrawnFrames() const { return drawnFrames_; }
 
     static constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
     static constexpr int DefaultWindowWidth = 540;
@@ -77,13 +79,6 @@ private:
     Vec2 WindowToCanvas(float x, float y) const;
     Vec2 PixelToCanvas(float px, float py) const;
     bool WaitsToSettle(int frames, const Settled& settled) const;
-    // Frames drawn since the back-end started, whole or in part.
-    int drawnFrames_ = 0;
-
-public:
-    int DrawnFrames() const { return drawnFrames_; }
-
-private:
 
     Options options_;
     std::unique_ptr<SdlContext> context_;
@@ -93,6 +88,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlEvents> events_;
     bool vsync_ = true;
+    int drawnFrames_ = 0;
 };
 
 }  // namespace Engine
