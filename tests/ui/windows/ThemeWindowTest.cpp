@@ -1,29 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/ClientModules.h"
-#include "app/SdkSetup.h"
+#include "FullClientFixture.h"
 #include "client/Client.h"
 #include "client/EventManager.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/StoredSettings.h"
-#include "engine/core/TestClock.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutTemplate.h"
 #include "engine/ui/PropField.h"
-#include "engine/ui/UiAssets.h"
 #include "engine/ui/WindowManager.h"
 #include "engine/ui/WindowRegistry.h"
-#include "foundation/security/AESKey.h"
-#include "foundation/util/WallClock.h"
 #include "progress/BagManager.h"
 #include "progress/CardFace.h"
 #include "progress/GameDataManager.h"
@@ -34,49 +25,21 @@
 #include "ui/windows/WindowEnum.h"
 #include "ui/windows/Window_Theme.h"
 
-namespace fs = std::filesystem;
 using namespace Engine;
 
 namespace {
 
 int IdOf(const std::shared_ptr<BagItem>& item) { return item ? static_cast<int>(item->GetId()) : 0; }
 
-// The whole client over the built tables and assets, started on the test clock, with the game's
-// windows over it. The player has played 20 games: themes of unlock level 20 or less are open.
-struct ThemeWindowTest : ::testing::Test {
-    fs::path data;
-    std::unique_ptr<World> world;
-    std::unique_ptr<TestClock> clock;
-    std::unique_ptr<SdkSetup> sdk;
+// The whole client with the game's windows over it, stepping 0.05 s a frame. The player has
+// played 20 games: themes of unlock level 20 or less are open.
+struct ThemeWindowTest : FullClientFixture {
     std::unique_ptr<WindowManager> manager;
-    Client* client = nullptr;
-    bool logWas = true;
 
+    void BeforeClient() override { clock->SetFrameSeconds(0.05); }
     void SetUp() override {
-        logWas = Log::IsEnabled();
-        std::string pattern = (fs::temp_directory_path() / "kl-theme-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        data = pattern;
-        const fs::path assets = fs::path(KL_BINARY_DIR) / "assets";
-        WallClock::Set(1718000000);
-        StoredSettings::Setup(data);
-        AESKey::Setup(assets, data);
-        world = std::make_unique<World>();
-        world->Assets().SetRootFolder(assets);
-        UiAssets::RegisterHeadless(world->Assets());
-        clock = std::make_unique<TestClock>(*world);
-        clock->SetFrameSeconds(0.05);
-        SdkSetup::Options options;
-        options.dataFolder = data;
-        sdk = SdkSetup::Start(*world, options);
-        client = world->CreateNode("Client").Add<Client>();
-        client->SetDataFolder(data);
-        ClientModules::Install(*client);
-        client->PreLoad();
-        bool done = false;
-        client->InitStart([&] { done = true; }, nullptr);
-        for (int i = 0; i < 1200 && !done; ++i) clock->Step();
-        ASSERT_TRUE(done);
+        FullClientFixture::SetUp();
+        if (HasFatalFailure()) return;
         client->Game->Stats->PlayCount[0] = 20;
         WindowRegistry registry;
         GameWindows::Register(registry);
@@ -84,12 +47,7 @@ struct ThemeWindowTest : ::testing::Test {
     }
     void TearDown() override {
         manager.reset();
-        world.reset();
-        sdk.reset();
-        StoredSettings::Setup({});
-        WallClock::UseSystemClock();
-        Log::SetEnabled(logWas);
-        fs::remove_all(data);
+        FullClientFixture::TearDown();
     }
 
     ThemeManager& Theme() { return *client->Theme; }
