@@ -54,6 +54,9 @@ void ThemeManager::Select(ItemType kind, int itemId) {
     Items* list = ListOf(kind);
     if (list == nullptr) return;
     for (const auto& item : *list) item->SetSelected(static_cast<int>(item->GetId()) == itemId);
+    // The flags are the bag's, which writes itself only when an amount changes: without this a
+    // game killed before its next pause would start with the old theme.
+    if (Client::Inst != nullptr && Client::Inst->Bag != nullptr) Client::Inst->Bag->SaveInfo(true);
     if (Client::Inst != nullptr && Client::Inst->Event != nullptr) Client::Inst->Event->Dispatch(*RefreshEventOf(kind));
 }
 

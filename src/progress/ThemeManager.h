@@ -24,8 +24,8 @@ public:
     // The selected item of the kind; when none is, the first item, which is then selected if
     // it can be. Null for an empty list.
     std::shared_ptr<BagItem> GetSelected(ItemType kind);
-    // Selects the item of that id and clears the others, then raises the kind's refresh event.
-    // Only an unlocked, held item can become selected.
+    // Selects the item of that id and clears the others, saves the bag, then raises the kind's
+    // refresh event. Only an unlocked, held item can become selected.
     void Select(ItemType kind, int itemId);
     // The player holds the item and has unlocked it: what a choice by hand or at random may take.
     static bool CanSelect(const BagItem& item);

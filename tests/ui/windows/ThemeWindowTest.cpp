@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FullClientFixture.h"
+#include "client/ArchiveManager.h"
 #include "client/Client.h"
 #include "client/EventManager.h"
 #include "engine/core/Node.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/PropField.h"
 #include "engine/ui/WindowManager.h"
 #include "engine/ui/WindowRegistry.h"
+#include "json/JObject.h"
 #include "progress/BagManager.h"
 #include "progress/CardFace.h"
 #include "progress/GameDataManager.h"
@@ -166,6 +168,18 @@ TEST_F(ThemeWindowTest, ATapSelectsTheThemeAndOnlyItsOwnListFollows) {
     Tap(Cell(ItemType::ThemeCardFront, 7002).GetNode());
     EXPECT_EQ(IdOf(Theme().GetSelected(ItemType::ThemeCardFront)), 7002);
     EXPECT_EQ(Marked(ItemType::ThemeCardFront), std::vector<int>{7002});
+}
+
+// The choice lives in the bag, whose amounts alone would write it: a game killed a moment after
+// the taps, without a pause, must still start with the themes picked.
+TEST_F(ThemeWindowTest, TappedThemesReachTheDiskWithoutAPause) {
+    Open();
+    const int picks[] = {6002, 8002, 7002};
+    for (size_t i = 0; i < 3; ++i) Tap(Cell(Kinds[i], picks[i]).GetNode());
+    clock->Advance(2);
+    const JObjectPtr bag = JObject::OptParse(client->Archive->Read(false))->OptObject("ModBag");
+    for (int id : picks) EXPECT_TRUE(bag->OptObject(std::to_string(id))->OptBool("Selected", false)) << id;
+    EXPECT_FALSE(bag->OptObject("6001")->OptBool("Selected", true));
 }
 
 // A tap on a theme the player cannot use must not throw the present choice away.
