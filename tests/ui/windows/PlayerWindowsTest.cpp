@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../../progress/RecordingTips.h"
 #include "InterfaceFixture.h"
 #include "client/Client.h"
 #include "client/ConfigManager.h"
@@ -27,22 +28,10 @@ using namespace Engine;
 
 namespace {
 
-// The toasts and waits asked for, as texts.
-class Toasts final : public ITipView {
-public:
-    std::vector<std::string> tips;
-    void ShowWait(const std::string&, bool, bool) override {}
-    void SetWaitInfo(const std::string&) override {}
-    void HideWait(double, std::function<void()> onDone) override {
-        if (onDone) onDone();
-    }
-    void ShowTip(const std::string& info) override { tips.push_back(info); }
-};
-
 // The rating, feedback and remove-ads windows over the built templates, with a client whose
 // shop has no rows.
 struct PlayerWindowsTest : ::testing::Test, InterfaceFixture {
-    Toasts toasts;
+    RecordingTips toasts;
 
     void SetUp() override {
         clock.SetFrameSeconds(0.05);
@@ -128,7 +117,7 @@ TEST_F(PlayerWindowsTest, TheTickedReasonsAreSentInTheirFixedOrder) {
         Seconds(1);
         EXPECT_FALSE(form->IsOpen());
     }
-    EXPECT_TRUE(toasts.tips.empty());
+    EXPECT_TRUE(toasts.shown.empty());
 }
 
 TEST_F(PlayerWindowsTest, ASubmitWithNothingTickedOnlyShowsTheToastAndAReopenedFormIsClean) {
@@ -137,7 +126,7 @@ TEST_F(PlayerWindowsTest, ASubmitWithNothingTickedOnlyShowsTheToastAndAReopenedF
     form->BtnOption(2);
     form->BtnOption(2);
     form->BtnSubmit();
-    EXPECT_EQ(toasts.tips, (std::vector<std::string>{GameUtil::Localize("Please choose at least 1 option")}));
+    EXPECT_EQ(toasts.shown, (std::vector<std::string>{"tip:" + GameUtil::Localize("Please choose at least 1 option")}));
     EXPECT_TRUE(form->IsOpen());
     EXPECT_FALSE(form->IsClosing());
 
