@@ -50,7 +50,6 @@ void Window_Refill::OnOpen(const Engine::WindowMsgPtr& msg) {
     if (!Msg) Msg = std::make_shared<Msg_Window_Refill>();
     OnNext = nullptr;
     isFree = isRefill = false;
-    buying_ = false;
 
     const ConfigManager* config = Client::Inst != nullptr ? Client::Inst->Config : nullptr;
     const bool paid = config != nullptr && config->IAPEnable() && Msg->RefillItem != nullptr;
@@ -82,37 +81,24 @@ void Window_Refill::OnOpen(const Engine::WindowMsgPtr& msg) {
     }
 }
 
-void Window_Refill::BtnRefill() {
-    if (!Answering() || buying_ || !Msg || Msg->RefillItem == nullptr) return;
-    buying_ = true;
-    Engine::Handle<Window_Refill> self(this);
-    const int opening = Opening();
-    Msg->RefillItem->Buy(
-        [self, opening](bool ok) {
-            if (!self || self->Opening() != opening) return;
-            self->buying_ = false;
-            if (!ok || !self->StillAnswering(opening)) return;
-            self->isRefill = true;
-            self->BtnClose();
-        },
-        Reason, Entrance, false);
-}
+void Window_Refill::BtnRefill() { Buy(Msg ? Msg->RefillItem : nullptr, false); }
 
-void Window_Refill::BtnFree() {
-    if (!Answering() || buying_ || !Msg || Msg->FreeItem == nullptr) return;
-    buying_ = true;
+void Window_Refill::BtnFree() { Buy(Msg ? Msg->FreeItem : nullptr, true); }
+
+void Window_Refill::Buy(ShopItem* item, bool free) {
+    // A second press while the first buy runs is refused by the shop.
+    if (!Answering() || item == nullptr) return;
     Engine::Handle<Window_Refill> self(this);
     const int opening = Opening();
-    Msg->FreeItem->Buy(
-        [self, opening](bool ok) {
+    item->Buy(
+        [self, opening, free](bool ok) {
+            if (!ok) return;
             // The video was watched and its prop granted: it counts against today's allowance
             // even when the window was closed meanwhile.
-            if (ok)
+            if (free)
                 if (PlayerManager* player = Player()) player->SetFreePropGetCount(player->FreePropGetCount() + 1);
-            if (!self || self->Opening() != opening) return;
-            self->buying_ = false;
-            if (!ok || !self->StillAnswering(opening)) return;
-            self->isFree = true;
+            if (!self || !self->StillAnswering(opening)) return;
+            (free ? self->isFree : self->isRefill) = true;
             self->BtnClose();
         },
         Reason, Entrance, false);

@@ -9,6 +9,7 @@
 #include "ui/windows/Window_PurchasePage.h"
 
 class ItemStack;
+class ShopItem;
 
 // Refills a prop the player has run out of: for money, or within the daily allowance for a
 // video; once refilled it closes and shows what was granted. Opened again while up it stays
@@ -48,5 +49,6 @@ protected:
 private:
     // The prop: the first good of the paid entry, else of the video entry.
     std::shared_ptr<ItemStack> Prop() const;
-    bool buying_ = false;
+    // The paid or the video way; a success closes the opening it was made in, if still up.
+    void Buy(ShopItem* item, bool free);
 };
