@@ -114,8 +114,13 @@ bool TaskManager::ClaimChest() {
     return true;
 }
 
-void TaskManager::OnDailyRefresh(ClientEvent, const EventArgs&) {
+void TaskManager::ClearTasks() {
     tasks.clear();
+    ++generation_;
+}
+
+void TaskManager::OnDailyRefresh(ClientEvent, const EventArgs&) {
+    ClearTasks();
     GenerateTasks();
     rewarded = false;
     SaveInfo(true);
@@ -146,7 +151,7 @@ void TaskManager::InitData(Done done) {
 }
 
 void TaskManager::InitInfo(const std::shared_ptr<JObject>& allModInfo, Done done) {
-    tasks.clear();
+    ClearTasks();
     const JObjectPtr info = allModInfo ? allModInfo->OptObject(Name()) : JObject::New();
     rewarded = info->OptBool("Rewarded", false);
     const JObjectPtr saved = info->OptObject("Tasks");
@@ -179,8 +184,9 @@ void TaskManager::InitInfo(const std::shared_ptr<JObject>& allModInfo, Done done
 
 void TaskManager::ResetInfo() {
     // The checkers' listeners go with them.
-    tasks.clear();
+    ClearTasks();
     tracking_ = false;
+    TasksChanged.Emit();
     ClientModule::ResetInfo();
 }
 

@@ -30,8 +30,8 @@ public:
     // The day's chest has been paid.
     bool rewarded = false;
 
-    // Raised after a checker counted, a task was collected, the chest paid, the day renewed or
-    // the tasks unlocked, so whatever shows them reads them again.
+    // Raised after a checker counted, a task was collected, the chest paid, the day renewed, the
+    // tasks unlocked or dropped for a reload, so whatever shows them reads them again.
     Engine::Signal<> TasksChanged;
 
     // Tasks open once the player has won as many games as the configuration's "unlock_task".
@@ -55,6 +55,9 @@ public:
     void OnDailyRefresh(ClientEvent id, const EventArgs& args);
     // A checker counted: saved at once, and shown.
     void OnTaskCounted();
+    // Changes each time the list is replaced (a new day, a reload), so whoever keeps pointers to
+    // the day's tasks knows they went.
+    uint32_t TasksGeneration() const { return generation_; }
 
     void InitData(Done done) override;
     void InitInfo(const std::shared_ptr<JObject>& allModInfo, Done done) override;
@@ -67,9 +70,12 @@ private:
     std::unique_ptr<TaskInfo> MakeTask(const TaskData& row) const;
     // Tasks for the stages the list lacks, then the list in stage order.
     void FillMissingStages();
+    // Drops the day's tasks (their checkers stop listening).
+    void ClearTasks();
 
     // Table ids in table order.
     std::vector<int32_t> tableOrder_;
     // The checkers listen.
     bool tracking_ = false;
+    uint32_t generation_ = 0;
 };

@@ -58,6 +58,10 @@ void Window_Task::OnOpen(const Engine::WindowMsgPtr&) {
                 ClientEvent::DailyRefresh,
                 [self](ClientEvent id, const EventArgs& args) { if (self) self->OnDailyRefresh(id, args); },
                 Engine::Owner(*this));
+        if (TaskManager* tasks = Tasks())
+            tasksChanged_ = tasks->TasksChanged.Connect(Engine::Owner(*this), [self] {
+                if (self) self->OnTasksChanged();
+            });
     }
     const TaskManager* tasks = Tasks();
     SetRows(tasks != nullptr ? Ordered(tasks->tasks) : std::vector<TaskInfo*>{});
@@ -66,6 +70,8 @@ void Window_Task::OnOpen(const Engine::WindowMsgPtr&) {
 }
 
 void Window_Task::SetRows(const std::vector<TaskInfo*>& tasks) {
+    const TaskManager* module = Tasks();
+    rowsGeneration_ = module != nullptr ? module->TasksGeneration() : 0;
     Engine::Handle<Window_Task> self(this);
     for (size_t i = 0; i < props.tasks.size(); ++i)
         props.tasks[i].Set(i < tasks.size() ? tasks[i] : nullptr, [self] {
@@ -131,6 +137,11 @@ void Window_Task::OnDailyRefresh(ClientEvent, const EventArgs&) {
     RefreshUI();
 }
 
+void Window_Task::OnTasksChanged() {
+    const TaskManager* tasks = Tasks();
+    if (tasks != nullptr && tasks->TasksGeneration() != rowsGeneration_) OnDailyRefresh(ClientEvent::DailyRefresh, {});
+}
+
 void Window_Task::GoTo(const TaskInfo& task) {
     const bool daily = dynamic_cast<const WinDailyChecker*>(task.checker.get()) != nullptr;
     SendToHud(Window_Main_MsgEnum::ReleaseUI);
@@ -151,6 +162,7 @@ void Window_Task::GoTo(const TaskInfo& task) {
 void Window_Task::Close() {
     ticking_.Disconnect();
     dayListener_.Disconnect();
+    tasksChanged_.Disconnect();
     barTween_.Kill();
     Engine::Handle<Window_Task> self(this);
     auto closed = [self] {

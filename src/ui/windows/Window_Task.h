@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     // A row collected: the chest bar slides to the new share, then the window reads again.
     void Collect();
     void OnDailyRefresh(ClientEvent id, const EventArgs& args);
+    // The rows let go of tasks the module replaced (a reload while open) and take the new ones.
+    void OnTasksChanged();
     // A daily-challenge task opens the calendar; the others lead back to the table.
     void GoTo(const TaskInfo& task);
 
@@ -56,6 +59,9 @@ private:
 
     Engine::Subscription ticking_;
     Engine::Subscription dayListener_;
+    Engine::Subscription tasksChanged_;
+    // The module's list the rows point into.
+    uint32_t rowsGeneration_ = 0;
     Engine::TimerHandle chestClaim_;
     Engine::TweenHandle barTween_;
 };

@@ -292,3 +292,21 @@ TEST_F(TaskWindowTest, ANewDayWhileOpenPutsTheNewTasksIntoTheRowsInStageOrder) {
     EXPECT_EQ(TextAt(w, "Content/Reward/Progress/Text"), "0/3");
     EXPECT_EQ(Claims(), 0u);
 }
+
+TEST_F(TaskWindowTest, AReloadWhileOpenPutsTheReloadedTasksIntoTheRows) {
+    Load(R"({"101": {"Progress": 2}, "202": {"Progress": 1}, "303": {"Progress": 0}})");
+    Window_Task* w = Open();
+    ASSERT_EQ(State(w, 1), "collect");
+    // A cloud copy replaces the save while the window is open.
+    client->Task->ResetInfo();
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(State(w, i), "") << "row " << i << " keeps a dropped task";
+    Load(R"({"101": {"Progress": 0}, "202": {"Progress": 2}, "303": {"Progress": 2, "Rewarded": true}})");
+    ASSERT_EQ(State(w, 1), "go");
+    ASSERT_EQ(State(w, 2), "collect");
+    EXPECT_EQ(State(w, 3), "finished");
+    EXPECT_EQ(TextAt(w, Row(2) + "/Title"), "Win 2 games without hints");
+    EXPECT_EQ(TextAt(w, "Content/Reward/Progress/Text"), "1/3");
+    Tap(w, Row(2) + "/BtnCollect");
+    EXPECT_TRUE(client->Task->tasks[1]->rewarded);
+    EXPECT_EQ(State(w, 2), "finished");
+}
