@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/WindowManager.h"
 #include "platform/IAPProduct.h"
+#include "progress/ItemId.h"
 #include "progress/ItemStack.h"
 #include "progress/PlayerManager.h"
 #include "progress/RewardItem.h"
@@ -68,6 +69,9 @@ void Window_Refill::OnOpen(const Engine::WindowMsgPtr& msg) {
         props.txtDesc = std::string();
     }
     props.txtAmount = TextFormat::FormatValues("+{0}", paid ? FirstCount(Msg->RefillItem) : 1);
+    const std::string propName = prop ? ItemIdName(prop->GetId()) : std::string("the prop");
+    if (Msg->RefillItem == nullptr) Engine::Log::Warning("[UI] The shop offers no paid refill of " + propName);
+    if (Msg->FreeItem == nullptr) Engine::Log::Warning("[UI] The shop offers no video refill of " + propName);
 
     const PlayerManager* player = Player();
     props.actBtnFree = Msg->FreeItem != nullptr && player != nullptr && player->CanGetFreeProp();

@@ -190,11 +190,14 @@ TEST_F(PlayerWindowsTest, TheRefillWindowOffersOnlyTheWaysTheShopHas) {
         auto msg = std::make_shared<Msg_Window_Refill>();
         msg->RefillItem = c.refill;
         msg->FreeItem = c.free;
+        LogCapture log;
         auto* w = static_cast<Window_Refill*>(manager->Show(WindowId(WindowEnum::Refill), msg, WindowLayer::Bottom));
         ASSERT_NE(w, nullptr);
         Seconds(0.6);
         EXPECT_EQ(w->Root().Find("Content/Bottom/BtnRefill")->ActiveSelf(), c.showsPaid) << c.what;
         EXPECT_EQ(w->Root().Find("Content/Bottom/BtnFree")->ActiveSelf(), c.showsFree) << c.what;
+        EXPECT_EQ(log.Contains("[UI] The shop offers no paid refill of "), c.refill == nullptr) << c.what;
+        EXPECT_EQ(log.Contains("[UI] The shop offers no video refill of "), c.free == nullptr) << c.what;
         if (!c.showsPaid) w->BtnRefill();
         if (!c.showsFree) w->BtnFree();
         EXPECT_FALSE(w->IsClosing()) << c.what << ": a way that is not offered does nothing";
