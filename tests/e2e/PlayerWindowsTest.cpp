@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -255,12 +256,18 @@ TEST(PlayerWindows, AnEmptyPropIsRefilledByAPurchaseOfThree) {
     EXPECT_EQ(run.Saved("ModPlayer")->OptInt("FreePropGetCount", -1), 0);
 }
 
-// The window of that id once it is open, for calling its handlers as fast as no finger can.
+// Calls `presses` on the window of that id the first time it is seen open, as fast as no finger
+// can; `pressed` tells whether it came.
 template <class W>
-W* OpenWindow(int id) {
-    Engine::WindowManager* windows = Engine::WindowManager::Current();
-    auto* w = windows ? windows->Get<W>(id) : nullptr;
-    return w && w->IsOpen() && !w->IsClosing() ? w : nullptr;
+void PressOnceOpen(E2eRun& run, int id, bool& pressed, std::function<void(W&)> presses) {
+    run.observe = [id, &pressed, presses = std::move(presses)](const ScriptRunner::Result&, GameManager*) {
+        if (pressed) return;
+        Engine::WindowManager* windows = Engine::WindowManager::Current();
+        auto* w = windows ? windows->Get<W>(id) : nullptr;
+        if (!w || !w->IsOpen() || w->IsClosing()) return;
+        pressed = true;
+        presses(*w);
+    };
 }
 
 bool EverOpen(const E2eRun& run, int id) {
@@ -271,17 +278,13 @@ TEST(PlayerWindows, ThePromptTakesOneAnswerEvenWhenMorePressesComeDuringItsSlide
     E2eRun run;
     Prepare(run, 5, 3);
     bool pressed = false;
-    run.observe = [&](const ScriptRunner::Result&, GameManager*) {
-        if (pressed) return;
-        if (auto* w = OpenWindow<Window_Praise>(1006)) {
-            pressed = true;
-            w->BtnStar(3);
-            w->BtnLater();
-            w->BtnStar(5);
-            w->BtnSubmit();
-            w->BtnLater();
-        }
-    };
+    PressOnceOpen<Window_Praise>(run, 1006, pressed, [](Window_Praise& w) {
+        w.BtnStar(3);
+        w.BtnLater();
+        w.BtnStar(5);
+        w.BtnSubmit();
+        w.BtnLater();
+    });
     ASSERT_EQ(run.Run({Scripts::Settle, NewGame, R"({"action":"expect","window":1006,"open":true})",
                        R"({"action":"expect","window":1006,"open":false})", R"({"action":"wait","seconds":2})",
                        R"({"action":"expect","window":1007,"open":false})", Scripts::Quit}),
@@ -296,17 +299,13 @@ TEST(PlayerWindows, TheFeedbackFormReportsOnceWhateverIsPressedWhileItCloses) {
     E2eRun run;
     Prepare(run, 5, 3);
     bool pressed = false;
-    run.observe = [&](const ScriptRunner::Result&, GameManager*) {
-        if (pressed) return;
-        if (auto* w = OpenWindow<Window_Feedback>(1007)) {
-            pressed = true;
-            w->BtnOption(1);
-            w->BtnSubmit();
-            w->BtnOption(3);
-            w->BtnSubmit();
-            w->BtnClose();
-        }
-    };
+    PressOnceOpen<Window_Feedback>(run, 1007, pressed, [](Window_Feedback& w) {
+        w.BtnOption(1);
+        w.BtnSubmit();
+        w.BtnOption(3);
+        w.BtnSubmit();
+        w.BtnClose();
+    });
     ASSERT_EQ(run.Run({Scripts::Settle, NewGame, R"({"action":"expect","window":1006,"open":true})",
                        R"({"action":"press","window":1006,"path":"Content/BtnSubmit"})",
                        R"({"action":"expect","window":1007,"open":true})", R"({"action":"wait","seconds":1})",
@@ -323,17 +322,13 @@ TEST(PlayerWindows, AVideoThatEndsAfterTheRefillWindowClosedCountsOnceAndLeavesT
     run.scenario = R"({"Config": {"free_prop_count": 2}})";
     Prepare(run, 1, 0);
     bool pressed = false;
-    run.observe = [&](const ScriptRunner::Result&, GameManager*) {
-        if (pressed) return;
-        if (auto* w = OpenWindow<Window_Refill>(1011)) {
-            pressed = true;
-            w->BtnFree();
-            w->BtnFree();
-            w->BtnClose();
-            w->BtnClose();
-            w->BtnFree();
-        }
-    };
+    PressOnceOpen<Window_Refill>(run, 1011, pressed, [](Window_Refill& w) {
+        w.BtnFree();
+        w.BtnFree();
+        w.BtnClose();
+        w.BtnClose();
+        w.BtnFree();
+    });
     ASSERT_EQ(run.Run({Scripts::Settle, R"({"action":"press","window":1001,"path":"Content/Bottom/Props/Right/BtnMagic"})",
                        R"({"action":"expect","window":1011,"open":true})", R"({"action":"wait","seconds":6})",
                        R"({"action":"expect","window":1011,"open":false})", R"({"action":"expect","window":1010,"open":false})",
@@ -354,16 +349,12 @@ TEST(PlayerWindows, APurchaseAnsweredAfterTheRemovalWindowClosedRemovesAdsWithou
     run.scenario = "{" + Store + R"(, "Config": {)" + OpenAds + "}}";
     Prepare(run, 1, 3);
     bool pressed = false;
-    run.observe = [&](const ScriptRunner::Result&, GameManager*) {
-        if (pressed) return;
-        if (auto* w = OpenWindow<Window_RemoveAd>(1008)) {
-            pressed = true;
-            w->BtnBuy();
-            w->BtnClose();
-            w->BtnBuy();
-            w->BtnClose();
-        }
-    };
+    PressOnceOpen<Window_RemoveAd>(run, 1008, pressed, [](Window_RemoveAd& w) {
+        w.BtnBuy();
+        w.BtnClose();
+        w.BtnBuy();
+        w.BtnClose();
+    });
     ASSERT_EQ(run.Run({Scripts::Settle, NewGame, R"({"action":"expect","window":1008,"open":true,"within":10})",
                        R"({"action":"wait","seconds":6})", R"({"action":"expect","window":1008,"open":false})", Scripts::Quit}),
               0);
