@@ -23,6 +23,9 @@ TEST(MixerAudioTest, VoicesKeepTheirOwnPauseUnderTheListenersPause) {
     const auto other = audio->Play(*clip, 1.0f, true);
     ASSERT_NE(music, 0u);
     EXPECT_TRUE(audio->IsPlaying(music));
+    // The mixer stamps a pause with SDL's tick count and reads a stamp of 0 as "not paused":
+    // a pause in the first millisecond after start-up would not hold.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
 
     audio->SetPaused(music, true);
     EXPECT_EQ(Mix_Paused(-1), 1);
