@@ -17,8 +17,15 @@ void Window_Theme::OnOpen(const Engine::WindowMsgPtr&) {
     ThemeManager* theme = Client::Inst ? Client::Inst->Theme : nullptr;
     if (!theme) return;
     auto commit = [this] { CommitProps(); };
-    // A switch changes its flag at once; only the backdrop's is saved, with the module's next save.
-    props.togBackdropAuto->Set(theme->autoBackdrop, commit, [theme](bool on) { theme->autoBackdrop = on; }, false);
+    // A switch changes its flag at once; only the backdrop's is kept, and written at once like
+    // the other settings, so that a game killed before its next pause does not forget it.
+    props.togBackdropAuto->Set(
+        theme->autoBackdrop, commit,
+        [theme](bool on) {
+            theme->autoBackdrop = on;
+            theme->SaveInfo(true);
+        },
+        false);
     props.togCardBackAuto->Set(theme->autoCardBack, commit, [theme](bool on) { theme->autoCardBack = on; }, false);
     props.togCardFrontAuto->Set(theme->autoCardFront, commit, [theme](bool on) { theme->autoCardFront = on; }, false);
 }

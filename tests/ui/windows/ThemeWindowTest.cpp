@@ -182,6 +182,17 @@ TEST_F(ThemeWindowTest, TappedThemesReachTheDiskWithoutAPause) {
     EXPECT_FALSE(bag->OptObject("6001")->OptBool("Selected", true));
 }
 
+// The one switch that is kept reaches the disk as soon as it is turned, in both directions.
+TEST_F(ThemeWindowTest, TheBackdropSwitchReachesTheDiskWithoutAPause) {
+    Window_Theme* w = Open();
+    for (bool on : {true, false}) {
+        Tap(*w->Root().Find("Content/Themes/Backdrop/AutoTog"));
+        clock->Advance(2);
+        const JObjectPtr theme = JObject::OptParse(client->Archive->Read(false))->OptObject("ModTheme");
+        EXPECT_EQ(theme->OptBool("IsAutoBackdropSet", !on), on);
+    }
+}
+
 // A tap on a theme the player cannot use must not throw the present choice away.
 TEST_F(ThemeWindowTest, TapsOnLockedOrUnheldThemesKeepTheChoice) {
     struct Case {
