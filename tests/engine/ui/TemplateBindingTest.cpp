@@ -43,11 +43,11 @@ TEST_F(TemplateBindingTest, EveryRegisteredWindowBindsEveryField) {
     EXPECT_FALSE(wm.IsLoaded(ShowcaseWindow::WindowId)) << "the check leaves no window behind";
 }
 
+// The game's windows and effects use the game's own element kinds too: their folders are
+// checked by the game's window tests, where those kinds are registered.
 TEST_F(TemplateBindingTest, EveryTemplateFileParsesAndBuilds) {
-    for (const char* folder : {"Windows", "Templates"}) {
-        const auto problems = TemplateCheck::CheckFiles(world, folder);
-        EXPECT_TRUE(problems.empty()) << Join(problems);
-    }
+    const auto problems = TemplateCheck::CheckFiles(world, "Templates");
+    EXPECT_TRUE(problems.empty()) << Join(problems);
 }
 
 TEST_F(TemplateBindingTest, TheCheckFindsMissingAndWronglyTypedPaths) {

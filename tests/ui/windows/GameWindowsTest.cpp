@@ -8,6 +8,7 @@
 #include "InterfaceFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/TemplateCheck.h"
+#include "ui/effects/EffectManager.h"
 #include "ui/windows/GameWindowLoader.h"
 #include "ui/windows/WindowInfo.h"
 
@@ -29,6 +30,14 @@ TEST_F(GameWindowsTest, EveryBuiltWindowAndComponentBindsEveryField) {
     WindowManager& wm = Start();
     const auto problems = TemplateCheck::CheckRegistry(wm);
     EXPECT_TRUE(problems.empty()) << Join(problems);
+}
+
+TEST_F(GameWindowsTest, EveryTemplateFileParsesAndBuildsWithTheGamesElements) {
+    EffectManager::RegisterElements();
+    for (const char* folder : {"Windows", "Effect"}) {
+        const auto problems = TemplateCheck::CheckFiles(*world, folder);
+        EXPECT_TRUE(problems.empty()) << folder << ":\n" << Join(problems);
+    }
 }
 
 // A window is registered once it is built; the ids of the others wait for their windows.
