@@ -157,6 +157,8 @@ TEST_F(PlayerWindowsTest, RemovalPlansTheTablesLackAreNeitherShownNorBought) {
     EXPECT_EQ(w->selectedId, 0) << "a plan that is not there cannot be chosen";
     w->BtnBuy();
     EXPECT_TRUE(w->IsOpen());
+    EXPECT_FALSE(log.Contains("No remove-ads entry is offered")) << "the window passed no buy on";
+    EXPECT_TRUE(toasts.shown.empty());
     w->BtnClose();
     Seconds(1);
     EXPECT_FALSE(w->IsOpen());
