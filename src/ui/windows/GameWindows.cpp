@@ -24,6 +24,7 @@
 #include "ui/windows/Window_Refill.h"
 #include "ui/windows/Window_RemoveAd.h"
 #include "ui/windows/Window_Start.h"
+#include "ui/windows/Window_Task.h"
 #include "ui/windows/Window_Statistics.h"
 #include "ui/windows/Window_Theme.h"
 
@@ -34,10 +35,11 @@ void GameWindows::Register(Engine::WindowRegistry& registry) {
     registry.Register<Window_AwardShow>(WindowId(WindowEnum::AwardShow), Window_AwardShow::Path);
     registry.Register<Window_GameStart>(WindowId(WindowEnum::GameStart), Window_GameStart::Path);
     registry.Register<Window_GameWin>(WindowId(WindowEnum::GameWin), Window_GameWin::Path);
+    registry.Register<Window_Task>(WindowId(WindowEnum::Task), Window_Task::Path);
+    registry.Register<Window_DailyChallenge>(WindowId(WindowEnum::DailyChallenge), Window_DailyChallenge::Path);
     registry.Register<Window_Setting>(WindowId(WindowEnum::Options), Window_Setting::Path);
     ScrollViewAutoAlign::RegisterElement();
     registry.Register<Window_Guide>(WindowId(WindowEnum::Guide), Window_Guide::Path);
-    registry.Register<Window_DailyChallenge>(WindowId(WindowEnum::DailyChallenge), Window_DailyChallenge::Path);
     registry.Register<Window_Statistics>(WindowId(WindowEnum::Statistics), Window_Statistics::Path);
     Component_ThemeScrollView::RegisterElement();
     registry.Register<Window_Theme>(WindowId(WindowEnum::Theme), Window_Theme::Path);
