@@ -119,10 +119,15 @@ void SdlRenderer::SettleClear(const SDL_Rect* cover) {
         SDL_RenderClear(renderer_);
         return;
     }
+    // The region's own clip, not a mask's inside it that the first drawing may be under.
     const SDL_Rect r{clearRect_[0], clearRect_[1], clearRect_[2], clearRect_[3]};
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderSetClipRect(renderer_, &r);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &r);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 std::shared_ptr<Texture> SdlRenderer::TextureFromSurface(SDL_Surface* surface) {
@@ -182,6 +187,10 @@ void SdlRenderer::DrawTextured(SDL_Texture* texture, int tw, int th, const std::
             const float x0 = std::round(std::min(p[0].position.x, p[1].position.x)), x1 = std::round(std::max(p[0].position.x, p[1].position.x));
             const float y0 = std::round(std::min(p[0].position.y, p[3].position.y)), y1 = std::round(std::max(p[0].position.y, p[3].position.y));
             cover = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+            // A mask's clip lets only part of it through.
+            SDL_Rect clip{};
+            SDL_RenderGetClipRect(renderer_, &clip);
+            if (SDL_RenderIsClipEnabled(renderer_) && !SDL_IntersectRect(&cover, &clip, &cover)) cover = {};
         }
         SettleClear(coverKnown ? &cover : nullptr);
     }
@@ -286,7 +295,7 @@ bool SdlRenderer::BlendSolid(const SDL_FRect& dst, Uint8 r, Uint8 g, Uint8 b, Ui
     SDL_Rect area{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer_, &clip);
-    if (clip.w > 0 && clip.h > 0 && !SDL_IntersectRect(&area, &clip, &area)) return true;
+    if (SDL_RenderIsClipEnabled(renderer_) && !SDL_IntersectRect(&area, &clip, &area)) return true;
     const SDL_Rect all{0, 0, target_->w, target_->h};
     if (!SDL_IntersectRect(&area, &all, &area)) return true;
     // The sums of the renderer's blending copy: colour and alpha factors, then the colour

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Sprite.h"
 
 using namespace Engine;
@@ -208,5 +209,43 @@ TEST(DrawShortcut, ACardCoveredByTheOneOnItIsDrawnOnlyWhereItShows) {
         size_t differ = 0;
         for (size_t i = 0; i < pictures[0].size(); ++i) differ += pictures[0][i] != pictures[1][i];
         EXPECT_EQ(differ, 0u) << c.what;
+    }
+}
+
+// The clear is left out only where an opaque picture really covers the screen: one clipped by a
+// mask covers only the mask's box, and the rest of the frame is still cleared.
+TEST(DrawShortcut, AClippedFullScreenPictureDoesNotStandInForTheClear) {
+    SdlFixture sdl(W, H);
+    ASSERT_TRUE(sdl.display);
+    SdlRenderer r(sdl.display->Renderer(), nullptr);
+    r.SetViewport({W, H}, W, H);
+    World world;
+    world.Screen().SetSize(W, H);
+    world.Screen().SetCanvasSize({W, H});
+    Node& view = world.CreateNode("View");
+    view.SetAnchors({0, 0}, {0, 0});
+    view.SetPivot({0, 0});
+    view.SetSizeDelta({100, 80});
+    view.SetAnchoredPosition({20, 20});
+    view.Add<RectMask>();
+    Node& content = world.CreateNode("Content", &view);
+    content.SetAnchors({0, 0}, {0, 0});
+    content.SetPivot({0, 0});
+    content.SetSizeDelta({W + 100, H + 100});
+    content.SetAnchoredPosition({-60, -60});
+    content.Add<Image>()->SetColor({0.2f, 0.6f, 0.9f, 1});
+    for (bool region : {false, true}) {
+        // Left over from an earlier frame, outside the mask (x right, y down).
+        SDL_SetRenderDrawColor(sdl.display->Renderer(), 255, 0, 255, 255);
+        SDL_RenderClear(sdl.display->Renderer());
+        if (region)
+            r.BeginRegion(Rect(0, 0, W, H), Color::Black());
+        else
+            r.BeginFrame(Color::Black());
+        world.Draw(r);
+        if (region) r.EndRegion();
+        r.EndFrame();
+        EXPECT_TRUE(Near(sdl.Pixel(70, H - 60), 51, 153, 229)) << "inside the mask, region " << region;
+        EXPECT_TRUE(Near(sdl.Pixel(300, 50), 0, 0, 0)) << "outside the mask, region " << region;
     }
 }
