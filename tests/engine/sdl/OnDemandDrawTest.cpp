@@ -20,6 +20,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -46,6 +47,8 @@ struct Scene {
     std::vector<Node*> card;
     Text* label = nullptr;
     CanvasGroup* group = nullptr;
+    Node* list = nullptr;
+    Image* bar = nullptr;
     SpriteRef back, front;
 
     explicit Scene(int frames = 1, std::optional<std::filesystem::path> screenshot = std::nullopt) {
@@ -77,6 +80,15 @@ struct Scene {
         group->SetAlpha(0.5f);
         Place("Inside", &faded, {0, 0}, {60, 60}).Add<Image>()->SetColor({0.9f, 0.2f, 0.1f, 1});
         Place("Inside", &faded, {0, 0}, {60, 60}).SetAnchors({0, 0}, {1, 1});
+        // A scroll view's viewport and the list it clips.
+        Node& view = Place("View", nullptr, {10, 10}, {120, 40});
+        view.Add<RectMask>();
+        list = &Place("List", &view, {-30, -20}, {200, 80});
+        list->Add<Image>()->SetSprite(front);
+        bar = Place("Bar", nullptr, {150, 130}, {80, 10}).Add<Image>();
+        bar->SetColor({0.2f, 0.9f, 0.3f, 1});
+        bar->SetType(ImageType::Filled);
+        bar->SetFillAmount(0.25f);
     }
     ~Scene() {
         world.reset();
@@ -160,6 +172,38 @@ TEST(OnDemandDraw, OnlyWhatChangedIsDrawnAgainAndTheResultIsTheWholeFrame) {
         {"a label changes", [](Scene& t) { t.label->SetText("Score 12345"); }},
         {"a group fades", [](Scene& t) { t.group->SetAlpha(0.9f); }},
         {"an image is switched off", [](Scene& t) { t.card[0]->Get<Image>()->SetEnabled(false); }},
+        {"a card moves twice", [](Scene& t) {
+             t.card[2]->SetAnchoredPosition({150, 100});
+             t.card[2]->SetAnchoredPosition({180, 20});
+         }},
+        {"a card is hidden with its pile and moved", [](Scene& t) {
+             t.cards->SetActive(false);
+             t.card[2]->SetAnchoredPosition({40, 40});
+         }},
+        {"the pile shows again", [](Scene& t) { t.cards->SetActive(true); }},
+        {"a card is laid under a hidden node", [](Scene& t) {
+             Node& hidden = t.world->CreateNode("Hidden", t.cards);
+             hidden.SetActive(false);
+             t.card[4]->SetParent(&hidden);
+         }},
+        {"a pile is destroyed with its cards", [](Scene& t) { t.card[3]->Destroy(); }},
+        {"a new card is laid down", [](Scene& t) {
+             Node& c = t.Place("New", t.cards, {100, 60}, {40, 56});
+             c.Add<Image>()->SetSprite(t.front);
+         }},
+        {"a card made hidden is shown", [](Scene& t) {
+             Node& c = t.Place("Late", t.cards, {60, 120}, {40, 56});
+             c.SetActive(false);
+             c.Add<Image>()->SetSprite(t.back);
+             c.SetActive(true);
+         }},
+        {"a label's colour changes", [](Scene& t) { t.label->SetColor({1, 0.9f, 0.1f, 1}); }},
+        {"a label grows", [](Scene& t) { t.label->SetFontSize(26); }},
+        {"a list scrolls under its mask", [](Scene& t) { t.list->SetAnchoredPosition({-60, -10}); }},
+        {"the mask is switched off", [](Scene& t) { t.list->Parent()->Get<RectMask>()->SetEnabled(false); }},
+        {"a bar fills", [](Scene& t) { t.bar->SetFillAmount(0.8f); }},
+        {"a bar is given a picture", [](Scene& t) { t.bar->SetSprite(t.back); }},
+        {"a group no longer fades with its parents", [](Scene& t) { t.group->SetIgnoreParentGroups(true); }},
     };
     s.host->DrawFrame(*s.world);
     for (const Case& c : cases) {
