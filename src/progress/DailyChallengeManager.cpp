@@ -13,6 +13,7 @@
 #include "progress/BagManager.h"
 #include "progress/GameDataManager.h"
 #include "progress/IAwardView.h"
+#include "progress/ModuleWindow.h"
 #include "progress/Msg_Window_DailyChallenge.h"
 #include "progress/Msg_Window_GameWin.h"
 #include "progress/RewardItem.h"
@@ -25,14 +26,8 @@ std::function<void()>& LockedMenuOpener() {
     return open;
 }
 
-// Windows come with the interface, which may not have the one asked for.
 void ShowWindow(int id, const std::string& name, Engine::WindowMsgPtr msg) {
-    Engine::WindowManager* windows = Engine::WindowManager::Current();
-    if (windows == nullptr || windows->Registry().Find(id) == nullptr) {
-        Engine::Log::Warning("[ModDailyChallenge] Window " + name + " (" + std::to_string(id) + ") is not registered");
-        return;
-    }
-    windows->Show(id, std::move(msg), Engine::WindowLayer::Bottom);
+    ModuleWindow::Show("[ModDailyChallenge]", id, name, std::move(msg));
 }
 
 // "2026-12-5" into its three numbers; false for anything else.

@@ -22,6 +22,7 @@
 #include "progress/DailyChallengeManager.h"
 #include "progress/ITableControl.h"
 #include "progress/LevelManager.h"
+#include "progress/ModuleWindow.h"
 #include "progress/Msg_Window_GameWin.h"
 #include "progress/PileRecordJson.h"
 #include "progress/PlayerManager.h"
@@ -103,14 +104,8 @@ void CountStarted() {
     if (PlayerManager* player = Player()) ++player->gamesSinceLaunch;
 }
 
-// Windows come with the interface, which may not have the one asked for.
 void ShowWindow(int id, const std::string& name, Engine::WindowMsgPtr msg) {
-    Engine::WindowManager* windows = Engine::WindowManager::Current();
-    if (windows == nullptr || windows->Registry().Find(id) == nullptr) {
-        Engine::Log::Warning("[ModGame] Window " + name + " (" + std::to_string(id) + ") is not registered");
-        return;
-    }
-    windows->Show(id, std::move(msg), Engine::WindowLayer::Bottom);
+    ModuleWindow::Show("[ModGame]", id, name, std::move(msg));
 }
 
 }  // namespace

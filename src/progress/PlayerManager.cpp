@@ -22,6 +22,7 @@
 #include "progress/GameDataManager.h"
 #include "progress/ItemId.h"
 #include "progress/IAwardView.h"
+#include "progress/ModuleWindow.h"
 #include "progress/ShopItem.h"
 #include "progress/ShopManager.h"
 
@@ -40,15 +41,7 @@ bool IsAdFree() {
     return ad != nullptr && ad->IsAdFree();
 }
 
-// Windows come with the interface, which may not have the one asked for.
-void ShowWindow(int id, const std::string& name) {
-    Engine::WindowManager* windows = Engine::WindowManager::Current();
-    if (windows == nullptr || windows->Registry().Find(id) == nullptr) {
-        Engine::Log::Warning("[ModPlayer] Window " + name + " (" + std::to_string(id) + ") is not registered");
-        return;
-    }
-    windows->Show(id, nullptr, Engine::WindowLayer::Bottom);
-}
+void ShowWindow(int id, const std::string& name) { ModuleWindow::Show("[ModPlayer]", id, name); }
 
 // Everything but the unreserved characters, so a mail header survives any product name,
 // version or channel.
