@@ -128,6 +128,10 @@ void SdlHost::DrawFrame(World& world, const Overlay& overlay) {
     // A script's screenshot may follow a change made since the last frame.
     world.RunLayout();
     world.TakeRedraw();
+    DrawWhole(world, overlay);
+}
+
+void SdlHost::DrawWhole(World& world, const Overlay& overlay) {
     renderer_->BeginFrame(Color::Black());
     world.Draw(*renderer_);
     if (overlay) overlay(*renderer_);
@@ -146,16 +150,18 @@ void SdlHost::DrawChanges(World& world, const Overlay& overlay) {
     const Vec2 canvas = world.Screen().CanvasSize();
     std::vector<Rect> boxes;
     float area = 0;
+    int ow = 0, oh = 0;
+    display_->OutputSize(ow, oh);
+    const Rect screen(0, 0, static_cast<float>(ow) / scale, static_cast<float>(oh) / scale);
     for (const DrawExtent& e : redraw.boxes) {
-        boxes.push_back(Rect::FromMinMax(e.min, e.max));
-        area += boxes.back().width * boxes.back().height;
+        // Off the screen (a card flown out of sight) there is nothing to draw.
+        const Rect box = Rect::FromMinMax(e.min, e.max).Intersect(screen);
+        if (box.IsEmpty()) continue;
+        boxes.push_back(box);
+        area += box.width * box.height;
     }
     if (redraw.all || boxes.size() > 8 || area > canvas.x * canvas.y * 0.5f) {
-        renderer_->BeginFrame(Color::Black());
-        world.Draw(*renderer_);
-        if (overlay) overlay(*renderer_);
-        renderer_->EndFrame();
-        ++drawnFrames_;
+        DrawWhole(world, overlay);
         return;
     }
     if (boxes.empty()) return;

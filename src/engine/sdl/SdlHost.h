@@ -87,6 +87,9 @@ private:
     std::shared_ptr<TtfFont> font_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlEvents> events_;
+    // The whole frame, for what was taken to redraw already.
+    void DrawWhole(World& world, const Overlay& overlay);
+
     bool vsync_ = true;
     int drawnFrames_ = 0;
 };

@@ -201,6 +201,8 @@ TEST(OnDemandDraw, OnlyWhatChangedIsDrawnAgainAndTheResultIsTheWholeFrame) {
         {"a label grows", [](Scene& t) { t.label->SetFontSize(26); }},
         {"a list scrolls under its mask", [](Scene& t) { t.list->SetAnchoredPosition({-60, -10}); }},
         {"the mask is switched off", [](Scene& t) { t.list->Parent()->Get<RectMask>()->SetEnabled(false); }},
+        {"a card flies off the screen", [](Scene& t) { t.card[2]->SetAnchoredPosition({-500, 900}); }},
+        {"and half back", [](Scene& t) { t.card[2]->SetAnchoredPosition({-20, 290}); }},
         {"a bar fills", [](Scene& t) { t.bar->SetFillAmount(0.8f); }},
         {"a bar is given a picture", [](Scene& t) { t.bar->SetSprite(t.back); }},
         {"a group no longer fades with its parents", [](Scene& t) { t.group->SetIgnoreParentGroups(true); }},
