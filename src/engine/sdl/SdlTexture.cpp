@@ -14,12 +14,19 @@ SdlTexture::~SdlTexture() {
     if (texture_ && !rendererAlive_.expired()) SDL_DestroyTexture(texture_);
 }
 
+bool SdlTexture::Readable(int x, int y, int w, int h) const {
+    return !pixels_.empty() && x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= Width() && y + h <= Height();
+}
+
+uint64_t SdlTexture::RectKey(int x, int y, int w, int h) {
+    return (static_cast<uint64_t>(x) << 48) | (static_cast<uint64_t>(y) << 32) | (static_cast<uint64_t>(w) << 16) | static_cast<uint64_t>(h);
+}
+
 SdlTexture::Look SdlTexture::LookOf(int x, int y, int w, int h) const {
     Look look;
     if (opaque_) look.opaque = true;
-    if (pixels_.empty() || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > Width() || y + h > Height()) return look;
-    const uint64_t key = (static_cast<uint64_t>(x) << 48) | (static_cast<uint64_t>(y) << 32) | (static_cast<uint64_t>(w) << 16) |
-                         static_cast<uint64_t>(h);
+    if (!Readable(x, y, w, h)) return look;
+    const uint64_t key = RectKey(x, y, w, h);
     if (auto it = looks_.find(key); it != looks_.end()) return it->second;
     const uint32_t first = pixels_[static_cast<size_t>(y) * static_cast<size_t>(Width()) + static_cast<size_t>(x)];
     bool opaque = true, solid = true;
@@ -40,9 +47,8 @@ SdlTexture::Look SdlTexture::LookOf(int x, int y, int w, int h) const {
 
 int SdlTexture::OpaqueInset(int x, int y, int w, int h) const {
     if (opaque_) return 0;
-    if (pixels_.empty() || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > Width() || y + h > Height()) return -1;
-    const uint64_t key = (static_cast<uint64_t>(x) << 48) | (static_cast<uint64_t>(y) << 32) | (static_cast<uint64_t>(w) << 16) |
-                         static_cast<uint64_t>(h);
+    if (!Readable(x, y, w, h)) return -1;
+    const uint64_t key = RectKey(x, y, w, h);
     if (auto it = insets_.find(key); it != insets_.end()) return it->second;
     auto alpha = [&](int px, int py) {
         const uint32_t v = pixels_[static_cast<size_t>(py) * static_cast<size_t>(Width()) + static_cast<size_t>(px)];

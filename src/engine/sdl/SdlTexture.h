@@ -35,6 +35,10 @@ public:
     int OpaqueInset(int x, int y, int w, int h) const override;
 
 private:
+    // A rectangle inside the texture whose pixels were kept, and its key in the answers kept.
+    bool Readable(int x, int y, int w, int h) const;
+    static uint64_t RectKey(int x, int y, int w, int h);
+
     std::vector<uint32_t> pixels_;
     mutable std::unordered_map<uint64_t, Look> looks_;
     mutable std::unordered_map<uint64_t, int> insets_;
