@@ -10,6 +10,15 @@
 
 namespace Engine {
 
+namespace {
+
+// Screen pixels per canvas unit.
+float PixelsPerUnit(const ScreenInfo& screen) {
+    return screen.CanvasSize().x > 0 ? static_cast<float>(screen.Width()) / screen.CanvasSize().x : 1;
+}
+
+}  // namespace
+
 void Image::SetFillAmount(float amount) { Change(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
 Vec2 Image::PreferredSize() const { return sprite_ ? sprite_->Size() : Vec2{}; }
@@ -44,8 +53,7 @@ bool Image::ClipsExactly() const {
     const Node& node = GetNode();
     const Affine& m = node.WorldMatrix();
     if (std::abs(m.b) > 1e-4f || std::abs(m.c) > 1e-4f || m.a <= 0 || m.d <= 0) return false;
-    const ScreenInfo& screen = GetWorld().Screen();
-    const float pixels = screen.CanvasSize().x > 0 ? static_cast<float>(screen.Width()) / screen.CanvasSize().x : 1;
+    const float pixels = PixelsPerUnit(GetWorld().Screen());
     const Vec2 size = node.RectSize();
     const Vec2 s = sprite_->Size();
     return std::abs(size.x * m.a * pixels - s.x) < 0.01f && std::abs(size.y * m.d * pixels - s.y) < 0.01f;
@@ -142,8 +150,7 @@ Image::Covered Image::CoveredHow(Vec2& rim) const {
     const int inset = cover->sprite_->GetTexture() ? cover->sprite_->GetTexture()->OpaqueInset(a.x, a.y, a.w, a.h) : -1;
     if (inset < 0 || !DrawnAfter(cover->GetNode(), GetNode())) return Covered::None;
     // Pixel for pixel (ClipsExactly), so an inset of texture pixels is as many screen pixels.
-    const ScreenInfo& screen = GetWorld().Screen();
-    const float pixels = screen.CanvasSize().x > 0 ? static_cast<float>(screen.Width()) / screen.CanvasSize().x : 1;
+    const float pixels = PixelsPerUnit(GetWorld().Screen());
     const float k = static_cast<float>(inset) / pixels;
     const Rect outer = CanvasBoundsOf(cover->GetNode());
     const Rect inner(outer.x + k, outer.y + k, outer.width - 2 * k, outer.height - 2 * k);
