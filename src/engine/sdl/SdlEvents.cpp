@@ -41,6 +41,12 @@ void SdlEvents::Handle(const SDL_Event& e, Result& r) {
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             SetPaused(false);
+            r.exposed = true;
+            break;
+        // The renderer lost what it had drawn.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            r.exposed = true;
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);

@@ -124,3 +124,32 @@ TEST_F(SdlEventsTest, BackgroundAndMinimisingPauseOnceAndQuitIsReported) {
     events.Handle(quit, result);
     EXPECT_TRUE(result.quit);
 }
+
+// A still scene draws no frame, so whatever loses the window's pixels must say so.
+TEST_F(SdlEventsTest, WhatLosesTheWindowsPixelsAsksForTheWholeFrame) {
+    struct Case {
+        const char* what;
+        Uint32 type;
+        Uint8 windowEvent;
+        bool exposed;
+    };
+    const Case cases[] = {
+        {"uncovered", SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED, true},
+        {"shown", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, true},
+        {"restored", SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, true},
+        {"back from the background", SDL_APP_DIDENTERFOREGROUND, 0, true},
+        {"the renderer's targets reset", SDL_RENDER_TARGETS_RESET, 0, true},
+        {"the renderer's device reset", SDL_RENDER_DEVICE_RESET, 0, true},
+        {"moved", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED, false},
+        {"focus lost", SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, false},
+        {"a key", SDL_KEYDOWN, 0, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = c.type;
+        e.window.event = c.windowEvent;
+        SdlEvents::Result r;
+        events.Handle(e, r);
+        EXPECT_EQ(r.exposed, c.exposed) << c.what;
+    }
+}
