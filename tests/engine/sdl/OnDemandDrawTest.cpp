@@ -276,7 +276,10 @@ TEST(OnDemandDraw, AScreenshotDrawsTheFrameItSavesThoughNothingChanged) {
         s.host->Run(*s.world);
         s.host->DrawFrame(*s.world);
         const std::vector<Uint32> scene = s.Pixels();
-        SDL_Surface* saved = SDL_ConvertSurfaceFormat(IMG_Load(shot.string().c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* saved = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
         ASSERT_NE(saved, nullptr);
         std::vector<Uint32> picture(static_cast<size_t>(W * H));
         for (int y = 0; y < H; ++y)
