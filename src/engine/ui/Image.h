@@ -39,7 +39,10 @@ public:
     // An image drawn after this one that may lie over it (the card above on a pile): where it
     // covers this one with opaque pixels, this one is not drawn. Hides nothing that shows, so
     // it is no change to the screen.
-    void SetCoveredBy(Handle<Image> cover) { cover_ = std::move(cover); }
+    // Told again every frame; the same cover is kept without touching its count.
+    void SetCoveredBy(const Handle<Image>& cover) {
+        if (cover_.Line() != cover.Line()) cover_ = cover;
+    }
     const Handle<Image>& CoveredBy() const { return cover_; }
 
     // The node takes the sprite's size.
