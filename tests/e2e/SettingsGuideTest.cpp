@@ -172,3 +172,19 @@ TEST(SettingsGuide, TheSettingsWindowInLandscape) {
     ASSERT_EQ(run.Run(lines, std::nullopt, Sizes[1]), 0);
     EXPECT_TRUE(fs::exists(shots / "settings-landscape.png"));
 }
+
+// Every button of the head-up display and the game menu that opens a window opens it, and
+// nothing the whole run asks for is a window that is missing.
+TEST(SettingsGuide, EveryWindowOfTheDisplayAndTheMenuOpensFromItsButton) {
+    E2eRun run;
+    run.PastTheGuide();
+    // One game won already, so the tasks are open and their button shows.
+    const JObjectPtr document = E2eRun::Document(run.Folder() / "data");
+    ASSERT_NE(document, nullptr);
+    document->OptObject("ModGame")->Set("WinCount", JToken::Create(1));
+    run.WriteSave(document->ToString());
+    const std::vector<std::string> lines = ScriptLines("buttons-every-window.jsonl", run.Folder());
+    ASSERT_GT(lines.size(), 30u);
+    ASSERT_EQ(run.Run(lines, std::nullopt, Sizes[0]), 0);
+    for (const std::string& line : run.Log()) EXPECT_EQ(line.find("not registered"), std::string::npos) << line;
+}
