@@ -138,7 +138,10 @@ TEST(SettingsGuide, TheFirstRunGuideIsPagedBySwipesAndClosedForGoodByItsButtons)
         const int first = LineOf(lines, "\"seconds\":0.25");
         const int second = LineOf(lines, "\"seconds\":0.25", first);
         std::map<int, int> page;
+        const int closed = LineOf(lines, "\"seconds\":2");
+        bool showOnDisk = true;
         run.observe = [&](const ScriptRunner::Result& r, GameManager* table) {
+            if (r.line == closed) showOnDisk = run.Saved("ModGame")->OptBool("IsNeeShowGuide", true);
             if (!table) return;
             Window_Guide* guide = FindWindow<Window_Guide>(table->GetWorld());
             if (!guide) return;
@@ -150,6 +153,7 @@ TEST(SettingsGuide, TheFirstRunGuideIsPagedBySwipesAndClosedForGoodByItsButtons)
         EXPECT_EQ(page[first], 0);
         EXPECT_EQ(page[first + 1], 1) << "200 units: one page";
         EXPECT_EQ(page[second + 1], 1) << "100 units: none";
+        EXPECT_FALSE(showOnDisk) << "the closed guide reaches the disk without a quit";
         EXPECT_FALSE(run.Saved("ModGame")->OptBool("IsNeeShowGuide", true));
         EXPECT_TRUE(fs::exists(shots / (portrait ? "guide-portrait.png" : "guide-landscape.png")));
     }

@@ -93,7 +93,11 @@ void Window_Guide::BtnSkip() {
 }
 
 void Window_Guide::Close() {
-    if (GameDataManager* game = Game()) game->IsNeeShowGuide = false;
+    // Saved at once: a game killed before its next save would show the guide again.
+    if (GameDataManager* game = Game(); game && game->IsNeeShowGuide) {
+        game->IsNeeShowGuide = false;
+        game->SaveInfo(true);
+    }
     if (!trmContent) {
         Component_AlphaBG::Hide(Root());
         CloseNow();
