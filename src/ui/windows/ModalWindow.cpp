@@ -1,8 +1,10 @@
 #include "ui/windows/ModalWindow.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/WindowManager.h"
 #include "ui/audio/AudioButton.h"
@@ -75,4 +77,17 @@ void ModalWindow::CloseNow() {
     auto next = std::move(OnNext);
     OnNext = nullptr;
     if (next) Engine::Guard("after closing " + ResourcePath(), [&] { next(); });
+}
+
+bool ModalWindow::HandOver(WindowEnum target, const char* name) {
+    Engine::WindowManager* windows = Manager();
+    const int id = WindowId(target);
+    if (!windows || !windows->Registry().Find(id)) {
+        Engine::Log::Warning(std::string("[UI] Window ") + name + " (" + std::to_string(id) + ") is not registered");
+        return false;
+    }
+    OnNext = nullptr;
+    windows->Close(Id());
+    windows->Show(id, nullptr, Engine::WindowLayer::Bottom);
+    return true;
 }

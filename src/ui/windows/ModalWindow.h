@@ -4,6 +4,7 @@
 
 #include "engine/ui/PropElement.h"
 #include "engine/ui/Window.h"
+#include "ui/windows/WindowEnum.h"
 #include "ui/windows/Window_Main_MsgEnum.h"
 
 struct WindowInfo;
@@ -48,6 +49,9 @@ protected:
     void CloseHidingBackdrop();
     // Only windows that hide the display talk to it.
     void SendToHud(Window_Main_MsgEnum kind);
+    // Closes this window for the window `target` (`name` in the log), which opens on the
+    // bottom layer; false, with a line, when the interface has no such window.
+    bool HandOver(WindowEnum target, const char* name);
 
 private:
     bool hideBackdropOnClose_ = false;

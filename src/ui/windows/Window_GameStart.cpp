@@ -46,15 +46,3 @@ void Window_GameStart::BtnReplay() {
 void Window_GameStart::BtnDaily() { HandOver(WindowEnum::DailyChallenge, "DailyChallenge"); }
 
 void Window_GameStart::BtnStatistics() { HandOver(WindowEnum::Statistics, "Statistics"); }
-
-void Window_GameStart::HandOver(WindowEnum target, const char* name) {
-    Engine::WindowManager* windows = Manager();
-    const int id = WindowId(target);
-    if (!windows || !windows->Registry().Find(id)) {
-        Engine::Log::Warning(std::string("[UI] Window ") + name + " (" + std::to_string(id) + ") is not registered");
-        return;
-    }
-    OnNext = nullptr;
-    windows->Close(Id());
-    windows->Show(id, nullptr, Engine::WindowLayer::Bottom);
-}

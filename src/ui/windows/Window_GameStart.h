@@ -42,5 +42,4 @@ protected:
 private:
     // Closes into the window `target`, which takes over the backdrop and the held display; a
     // window that is not built yet is logged and the menu stays.
-    void HandOver(WindowEnum target, const char* name);
 };

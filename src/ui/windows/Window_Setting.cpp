@@ -205,16 +205,10 @@ void Window_Setting::ConfirmNewGame() {
 }
 
 void Window_Setting::HandOver(WindowEnum target, const char* name) {
-    Engine::WindowManager* windows = Manager();
-    const int id = WindowId(target);
-    if (!windows || !windows->Registry().Find(id)) {
-        Engine::Log::Warning(std::string("[UI] Window ") + name + " (" + std::to_string(id) + ") is not registered");
-        return;
-    }
+    // A window handed over to drops a pending draw change; one that is missing keeps it.
+    const bool confirm = isNeedConfirm;
     isNeedConfirm = false;
-    OnNext = nullptr;
-    windows->Close(Id());
-    windows->Show(id, nullptr, Engine::WindowLayer::Bottom);
+    if (!ModalWindow::HandOver(target, name)) isNeedConfirm = confirm;
 }
 
 void Window_Setting::BtnRemoveAds() { HandOver(WindowEnum::RemoveAd, "RemoveAd"); }
