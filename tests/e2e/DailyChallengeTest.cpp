@@ -73,14 +73,6 @@ void Prepare(E2eRun& run) {
     run.WriteSave(document->ToString());
 }
 
-// The first line at or after `from` that contains the text.
-int LineOf(const std::vector<std::string>& lines, const std::string& text, int from = 1) {
-    for (int i = from; i <= static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<size_t>(i - 1)].find(text) != std::string::npos) return i;
-    ADD_FAILURE() << "no line with " << text;
-    return 0;
-}
-
 class DailyChallengeRun : public ::testing::Test {
 protected:
     void SetUp() override { WallClock::Set(LocalUnix(2026, 12, 20, 10)); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +41,15 @@ inline std::vector<std::string> ScriptLines(const std::string& name, const std::
         lines.push_back(line);
     }
     return lines;
+}
+
+// The line number, counted from 1 as the runner counts, of the first script line after line
+// `after` that holds `text`.
+inline int LineOf(const std::vector<std::string>& lines, const std::string& text, int after = 0) {
+    for (size_t i = static_cast<size_t>(after < 0 ? 0 : after); i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return static_cast<int>(i) + 1;
+    ADD_FAILURE() << "no script line holds " << text;
+    return -1;
 }
 
 // KL_E2E_SHOTS when the pictures are made again, otherwise the run's own folder.

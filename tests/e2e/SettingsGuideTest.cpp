@@ -21,6 +21,7 @@
 namespace fs = std::filesystem;
 
 using Scripts::ScriptLines;
+using Scripts::LineOf;
 using Scripts::ShotFolder;
 
 namespace {
@@ -31,13 +32,6 @@ T* FindWindow(Engine::World& world) {
     for (size_t i = 0; i < world.RootCount(); ++i)
         if (T* w = world.Root(i)->GetInChildren<T>(true)) return w;
     return nullptr;
-}
-
-// The line number of the first script line that holds `text`, counting as the runner does.
-int LineOf(const std::vector<std::string>& lines, const std::string& text, int after = 0) {
-    for (size_t i = static_cast<size_t>(after); i < lines.size(); ++i)
-        if (lines[i].find(text) != std::string::npos) return static_cast<int>(i) + 1;
-    return -1;
 }
 
 // A quick horizontal swipe across the guide's pages, as a finger makes it.

@@ -22,17 +22,10 @@
 
 namespace fs = std::filesystem;
 using Scripts::ScriptLines;
+using Scripts::LineOf;
 using Scripts::ShotFolder;
 
 namespace {
-
-// The script line (from 1) of the first line after `after` that contains `part`.
-int LineOf(const std::vector<std::string>& lines, const std::string& part, int after = 0) {
-    for (size_t i = static_cast<size_t>(after); i < lines.size(); ++i)
-        if (lines[i].find(part) != std::string::npos) return static_cast<int>(i) + 1;
-    ADD_FAILURE() << "no line with " << part;
-    return -1;
-}
 
 std::vector<int> Slots(const JObjectPtr& stats, const char* key) {
     std::vector<int> values;
