@@ -49,8 +49,15 @@ void Window_DailyChallenge::OnOpen(const Engine::WindowMsgPtr& msg) {
 
 void Window_DailyChallenge::OnDailyChanged() {
     DailyChallengeManager* daily = Daily();
-    if (!IsOpen() || daily == nullptr || !daily->currentMonth || daily->selectedMonth == shown_) return;
-    Show(daily->selectedMonth != nullptr ? *daily->selectedMonth : *daily->currentMonth);
+    if (!IsOpen() || daily == nullptr || !daily->currentMonth) return;
+    if (daily->selectedMonth != shown_) {
+        Show(daily->selectedMonth != nullptr ? *daily->selectedMonth : *daily->currentMonth);
+        return;
+    }
+    // The same month: a new day turns tomorrow's cell from a future day into one to play. Only
+    // the cells: the medals' covers follow a claim at the calendar's next redraw.
+    for (size_t i = 0; i < props.items.size(); ++i) props.items[i].RefreshUI();
+    CommitProps();
 }
 
 void Window_DailyChallenge::Show(DailyChallengeMonth& month) {

@@ -165,6 +165,19 @@ TEST_F(DailyChallengeWindowTest, TappingADayMovesOnlyTheCalendarsSelectionAndAFu
     EXPECT_FALSE(Cell(4).Find("Medal")->ActiveSelf());
 }
 
+TEST_F(DailyChallengeWindowTest, ANewDayInsideTheMonthOpensTomorrowsCellOfTheOpenCalendar) {
+    DailyChallengeMonth& december = *Daily().currentMonth;
+    Open();
+    EXPECT_EQ(Cell(22).Find("Text")->Get<Graphic>()->GetColor(), Item_Day::FutureDay);
+    WallClock::Set(Noon(2026, 12, 21));
+    client->Event->Dispatch(ClientEvent::DailyRefresh);
+    EXPECT_EQ(Cell(22).Find("Text")->Get<Graphic>()->GetColor(), Item_Day::PlayableDay);
+    EXPECT_TRUE(Cell(22).Find("Back")->ActiveSelf());
+    calendar->props.items[22].OnClick();
+    EXPECT_EQ(Daily().selectedLevel, december.GetLevel(21));
+    EXPECT_EQ(TextAt("Content/Bottom/Current/Date"), "December 21");
+}
+
 TEST_F(DailyChallengeWindowTest, MedalLightsFollowTheClaimsAndCoversShowAClaimAtTheNextRedraw) {
     DailyChallengeMonth& december = *Daily().currentMonth;
     for (int d = 1; d <= 9; ++d) december.GetLevel(d)->completed = true;
