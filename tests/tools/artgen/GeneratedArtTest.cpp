@@ -88,6 +88,10 @@ SpriteRect RectOf(const JsonValue& atlas, const std::string& name) {
   return rect;
 }
 
+JsonValue Atlas(const std::string& name) {
+  return ReadJson(kAssets / "Atlas" / (name + ".json"));
+}
+
 class GeneratedArt : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -96,10 +100,6 @@ class GeneratedArt : public ::testing::Test {
     faces_ = Strings(index_.Get("cardFaces"));
     backdrops_ = Strings(index_.Get("backdrops"));
     clips_ = Strings(index_.Get("clips"));
-  }
-
-  JsonValue Atlas(const std::string& name) const {
-    return ReadJson(kAssets / "Atlas" / (name + ".json"));
   }
 
   JsonValue index_;
@@ -162,7 +162,7 @@ FaceArt LoadFaceArt(const std::string& facePath) {
   art.face = ReadJson(kAssets / (facePath + ".json"));
   const JsonValue* atlasName = art.face.Get("Atlas");
   const std::string name = atlasName != nullptr ? atlasName->text : "";
-  art.atlas = ReadJson(kAssets / "Atlas" / (name + ".json"));
+  art.atlas = Atlas(name);
   art.texture = std::make_unique<Texture>(kAssets / "Atlas" / (name + ".png"));
   return art;
 }
