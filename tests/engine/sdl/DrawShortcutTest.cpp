@@ -51,6 +51,17 @@ SpriteRef Panel(SdlRenderer& r, Uint8 middleAlpha, Uint8 edgeAlpha, bool pattern
     return std::make_shared<Sprite>("panel", t, Sprite::PixelRect{0, 0, 32, 32}, Sprite::Border{10, 10, 10, 10});
 }
 
+// Draws one frame of `world` and appends its pixels to `pictures`.
+void DrawPicture(SdlFixture& sdl, SdlRenderer& r, World& world, std::vector<std::vector<Uint8>>& pictures) {
+    r.BeginFrame(Color::Black());
+    world.Draw(r);
+    r.EndFrame();
+    SdlFixture::Picture pic(sdl.display->Renderer());
+    ASSERT_NE(pic.s, nullptr);
+    const auto* bytes = static_cast<const Uint8*>(pic.s->pixels);
+    pictures.emplace_back(bytes, bytes + pic.s->pitch * pic.s->h);
+}
+
 }  // namespace
 
 // Opaque pieces copied without blending and stretched middles of one colour filled or copied
@@ -105,17 +116,9 @@ TEST(DrawShortcut, PanelsComeOutAsThePlainCopiesDrawThem) {
         std::vector<std::vector<Uint8>> pictures;
         for (bool shortcuts : {false, true}) {
             r.SetShortcuts(shortcuts);
-            r.BeginFrame(Color::Black());
-            world.Draw(r);
-            r.EndFrame();
-            SdlFixture::Picture pic(sdl.display->Renderer());
-            ASSERT_NE(pic.s, nullptr);
-            const auto* bytes = static_cast<const Uint8*>(pic.s->pixels);
-            pictures.emplace_back(bytes, bytes + pic.s->pitch * pic.s->h);
+            ASSERT_NO_FATAL_FAILURE(DrawPicture(sdl, r, world, pictures));
         }
-        size_t differ = 0;
-        for (size_t i = 0; i < pictures[0].size(); ++i) differ += pictures[0][i] != pictures[1][i];
-        EXPECT_EQ(differ, 0u) << c.what;
+        EXPECT_EQ(Differences(pictures[0], pictures[1]), 0u) << c.what;
     }
 }
 
@@ -198,17 +201,9 @@ TEST(DrawShortcut, ACardCoveredByTheOneOnItIsDrawnOnlyWhereItShows) {
                 faces.push_back(image);
                 parent = &card;
             }
-            r.BeginFrame(Color::Black());
-            world.Draw(r);
-            r.EndFrame();
-            SdlFixture::Picture pic(sdl.display->Renderer());
-            ASSERT_NE(pic.s, nullptr);
-            const auto* bytes = static_cast<const Uint8*>(pic.s->pixels);
-            pictures.emplace_back(bytes, bytes + pic.s->pitch * pic.s->h);
+            ASSERT_NO_FATAL_FAILURE(DrawPicture(sdl, r, world, pictures));
         }
-        size_t differ = 0;
-        for (size_t i = 0; i < pictures[0].size(); ++i) differ += pictures[0][i] != pictures[1][i];
-        EXPECT_EQ(differ, 0u) << c.what;
+        EXPECT_EQ(Differences(pictures[0], pictures[1]), 0u) << c.what;
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "SdlFixture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -142,13 +143,6 @@ struct Scene {
         SDL_RenderDrawPoint(host->Renderer().Handle(), x, y);
     }
 };
-
-size_t Differences(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
-    if (a.size() != b.size()) return a.size() + b.size();
-    size_t n = 0;
-    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
-    return n;
-}
 
 }  // namespace
 

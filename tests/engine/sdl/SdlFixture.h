@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlContext.h"
@@ -43,4 +45,13 @@ struct SdlFixture {
 
 inline bool Near(const SdlFixture::Rgba& c, int r, int g, int b, int tolerance = 3) {
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+
+// How many pixels (or bytes) two pictures differ in; pictures of different sizes differ in all.
+template <typename T>
+size_t Differences(const std::vector<T>& a, const std::vector<T>& b) {
+    if (a.size() != b.size()) return a.size() + b.size();
+    size_t n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
 }
