@@ -196,10 +196,10 @@ void PlayerManager::ClaimDailyGift() {
         gift.push_back(std::make_shared<RewardItem>(ItemId::Magic, 1));
     }
     // The bag's own save writes the whole document: the flag must be in it already, or a kill
-    // after that write pays the gift again at the next start. The grant is then written at once
-    // rather than after the write throttle, so a kill cannot lose it either.
+    // after that write pays the gift again at the next start. The write at the end then carries
+    // flag and grant together, at once rather than after the write throttle.
     hasGetDailyReward_ = true;
-    SaveInfo(true);
+    SaveInfo(false);
     if (BagManager* bag = Client::Inst != nullptr ? Client::Inst->Bag : nullptr) bag->AddItems(gift, "DailyReward");
     if (Client::Inst != nullptr) Client::Inst->SaveAllInfo();
     IAwardView::Current().Show(gift, GameUtil::Localize("DAILY GIFT"), {});

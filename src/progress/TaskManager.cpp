@@ -103,9 +103,9 @@ bool TaskManager::ClaimChest() {
     if (!CanClaimChest()) return false;
     RewardItems chest{std::make_shared<RewardItem>(ItemId::Magic, 1), std::make_shared<RewardItem>(ItemId::Shuffle, 1)};
     // The bag's save writes the whole document, so the flag is in it before the grant: a kill
-    // at any moment neither loses the chest nor pays it twice.
+    // at any moment neither loses the chest nor pays it twice; the write at the end carries both.
     rewarded = true;
-    SaveInfo(true);
+    SaveInfo(false);
     if (BagManager* bag = Client::Inst != nullptr ? Client::Inst->Bag : nullptr) bag->AddItems(chest, ChestReason);
     if (Client::Inst != nullptr) Client::Inst->SaveAllInfo();
     LogStep("Chest paid");
