@@ -237,6 +237,9 @@ bool DailyChallengeManager::ClaimReward(DailyChallengeMonth& month, int tier) {
     RewardItems items{std::make_shared<RewardItem>(ItemId::Magic, tier),
                       std::make_shared<RewardItem>(ItemId::Shuffle, tier)};
     if (BagManager* bag = Client::Inst != nullptr ? Client::Inst->Bag : nullptr) bag->AddItems(items, "DailyChallenge");
+    // And the props at once too, as the daily gift and the task chest do: the bag's own save
+    // waits, and a kill in that wait would keep the claim without its props.
+    if (Client::Inst != nullptr) Client::Inst->SaveAllInfo();
     LogStep("Claimed tier " + std::to_string(tier) + " of " + month.Key());
     IAwardView::Current().Show(items, GameUtil::Localize("DAILY CHALLENGE"), {});
     Changed.Emit();

@@ -166,11 +166,12 @@ TEST(DailyChallengeTest, RewardTiersNeedTenTwentyAndEveryDay) {
 TEST(DailyChallengeTest, EachTierPaysItsPropsOnceAlsoAfterAKillRightAfterTheClaim) {
     // What the archive holds the instant each claim returns, as a kill would leave it.
     std::vector<std::string> atClaim;
+    int wands = 0;
     {
         DailyClient c(2026, 12, 31);
         ASSERT_TRUE(c.StartUp());
         Complete(*c.Daily().currentMonth, 31);
-        const int wands = c.Held(ItemId::Magic);
+        wands = c.Held(ItemId::Magic);
         const int shuffles = c.Held(ItemId::Shuffle);
         int paid = 0;
         for (int tier = 1; tier <= 3; ++tier) {
@@ -192,6 +193,8 @@ TEST(DailyChallengeTest, EachTierPaysItsPropsOnceAlsoAfterAKillRightAfterTheClai
         DailyClient after(2026, 12, 31, atClaim[static_cast<size_t>(tier - 1)]);
         ASSERT_TRUE(after.StartUp());
         DailyChallengeMonth& month = *after.Daily().currentMonth;
+        // The props reached the disk with their claim.
+        EXPECT_EQ(after.Held(ItemId::Magic), wands + tier * (tier + 1) / 2) << tier;
         for (int claimed = 1; claimed <= tier; ++claimed) {
             EXPECT_TRUE(month.IsRewarded(claimed)) << tier;
             EXPECT_FALSE(after.Daily().ClaimReward(month, claimed)) << tier;
