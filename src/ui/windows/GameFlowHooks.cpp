@@ -10,11 +10,6 @@ namespace {
 GameDataManager* ClientGame() { return Client::Inst ? Client::Inst->Game : nullptr; }
 DailyChallengeManager* ClientDaily() { return Client::Inst ? Client::Inst->DailyChallenge : nullptr; }
 
-GameDataManager* CurrentGame() {
-    const auto& game = GameFlowHooks::Current().Game;
-    return game ? game() : nullptr;
-}
-
 }  // namespace
 
 GameFlowHooks GameFlowHooks::Defaults() {
@@ -49,4 +44,9 @@ GameFlowHooks GameFlowHooks::Defaults() {
 GameFlowHooks& GameFlowHooks::Current() {
     static GameFlowHooks current = Defaults();
     return current;
+}
+
+GameDataManager* GameFlowHooks::CurrentGame() {
+    const auto& game = Current().Game;
+    return game ? game() : nullptr;
 }

@@ -29,5 +29,7 @@ struct GameFlowHooks {
     std::function<EventManager*()> Events;
 
     static GameFlowHooks& Current();
+    // The game module the Game hook names; null when there is no hook or no module.
+    static GameDataManager* CurrentGame();
     static GameFlowHooks Defaults();
 };

@@ -17,8 +17,7 @@ std::string Item_Statistics::RateText(float rate) {
 }
 
 void Item_Statistics::Set(ScoringMode mode, bool drawOne, const std::function<void()>& onCommit) {
-    const auto& gameHook = GameFlowHooks::Current().Game;
-    const GameDataManager* game = gameHook ? gameHook() : nullptr;
+    const GameDataManager* game = GameFlowHooks::CurrentGame();
     const GameStatistics none;
     const GameStatistics& s = game && game->Stats ? *game->Stats : none;
     txtPlayCount = std::to_string(s.GetPlayCount(mode, drawOne, false));

@@ -54,8 +54,7 @@ void Window_GameWin::Open(const Engine::WindowMsgPtr& msg) {
 }
 
 void Window_GameWin::FillProps() {
-    const auto& gameHook = GameFlowHooks::Current().Game;
-    if (const GameDataManager* game = gameHook ? gameHook() : nullptr) {
+    if (const GameDataManager* game = GameFlowHooks::CurrentGame()) {
         props.txtMove = std::to_string(game->Move);
         props.txtTime = GameUtil::FormatDuration(static_cast<double>(game->Timer));
         props.txtScore = std::to_string(game->Score);

@@ -10,10 +10,7 @@
 
 namespace {
 
-GameDataManager* Game() {
-    const auto& game = GameFlowHooks::Current().Game;
-    return game ? game() : nullptr;
-}
+GameDataManager* Game() { return GameFlowHooks::CurrentGame(); }
 
 }  // namespace
 

@@ -24,10 +24,7 @@
 
 namespace {
 
-GameDataManager* Game() {
-    const auto& game = GameFlowHooks::Current().Game;
-    return game ? game() : nullptr;
-}
+GameDataManager* Game() { return GameFlowHooks::CurrentGame(); }
 
 ConfigManager* Config() { return Client::Inst ? Client::Inst->Config : nullptr; }
 

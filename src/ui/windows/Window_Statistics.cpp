@@ -16,10 +16,7 @@
 
 namespace {
 
-GameDataManager* Game() {
-    const auto& hook = GameFlowHooks::Current().Game;
-    return hook ? hook() : nullptr;
-}
+GameDataManager* Game() { return GameFlowHooks::CurrentGame(); }
 
 }  // namespace
 
