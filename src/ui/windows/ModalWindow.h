@@ -38,6 +38,8 @@ public:
     virtual void BtnClose();
 
 protected:
+    // Open and not closing: the player's presses still count.
+    bool Answering() const { return IsOpen() && !IsClosing(); }
     virtual void OnOpen(const Engine::WindowMsgPtr& msg) {}
     // The settings and guide windows slide in only when they were not open already.
     virtual bool SlidesInWhenOpenAgain() const { return true; }

@@ -28,13 +28,13 @@ void Window_Feedback::ShowTicks() {
 }
 
 void Window_Feedback::BtnOption(int option) {
-    if (!IsOpen() || IsClosing() || option < 1 || option > OptionCount) return;
+    if (!Answering() || option < 1 || option > OptionCount) return;
     ticked_[option - 1] = !ticked_[option - 1];
     ShowTicks();
 }
 
 void Window_Feedback::BtnSubmit() {
-    if (!IsOpen() || IsClosing()) return;
+    if (!Answering()) return;
     strFeedback.clear();
     bool any = false;
     for (bool t : ticked_) any = any || t;
@@ -48,7 +48,7 @@ void Window_Feedback::BtnSubmit() {
 }
 
 void Window_Feedback::BtnClose() {
-    if (!IsOpen() || IsClosing()) return;
+    if (!Answering()) return;
     AnalyticsEvent::FeedbackRate.Send({"result", "not5-star", "feedback", strFeedback});
     ModalWindow::BtnClose();
 }

@@ -43,7 +43,4 @@ public:
 
 protected:
     void OnOpen(const Engine::WindowMsgPtr& msg) override;
-
-private:
-    bool Answering() const { return IsOpen() && !IsClosing(); }
 };

@@ -15,8 +15,6 @@ protected:
     // Called by OnOpen: a new opening begins.
     void NewOpening();
     int Opening() const { return opening_; }
-    // Open and not closing: the player's presses still count.
-    bool Answering() const { return IsOpen() && !IsClosing(); }
     // Whether a purchase answer made in `opening` still finds that opening up.
     bool StillAnswering(int opening) const { return opening == opening_ && Answering(); }
     // The window has closed; each window reports its own page.

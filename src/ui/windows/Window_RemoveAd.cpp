@@ -116,7 +116,7 @@ ShopItem* Window_RemoveAd::Choice(int32_t id) const {
 }
 
 void Window_RemoveAd::Selected(int32_t id) {
-    if (!IsOpen() || IsClosing()) return;
+    if (!Answering()) return;
     if (id != 0 && Choice(id) == nullptr) return;
     selectedId = id;
     props.actWeeklySelected = id == ShopManager::WeeklyId;
